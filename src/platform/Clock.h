@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Time.h"
+
+namespace quorvex {
+
+/// The only source of time in the game.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Time since some fixed moment. It never jumps, whatever happens to the calendar.
+    virtual Seconds Elapsed() const = 0;
+
+    virtual UtcTime Now() const = 0;
+    virtual LocalTime LocalNow() const = 0;
+};
+
+} // namespace quorvex
