@@ -1,0 +1,1 @@
+"""Draws the board: its nine landscapes and the pieces that stand on them."""
