@@ -1,0 +1,47 @@
+#include "persistence/DatabaseAchievementManager.h"
+
+namespace quorvex {
+
+DatabaseAchievementManager::DatabaseAchievementManager()
+    : file("/Databases/Achievements/player_achievements.db",
+           {"CREATE TABLE ADATA (ANAME VARCHAR (100) NOT NULL UNIQUE ON CONFLICT IGNORE, "
+            "AOFFUNL BOOLEAN NOT NULL, AONUNL BOOLEAN NOT NULL); "}) {
+    file.Read({"SELECT ANAME, AOFFUNL, AONUNL FROM ADATA; "}, [this](const DatabaseFile::Row& row) {
+        // A flag that cannot be read counts as set: a row that was skipped would be unlocked and paid at every start.
+        data.emplace(row.Text(0), AchievementData{row.Text(0), row.Int(1) != 0, row.Int(2) != 0});
+    });
+}
+
+const DatabaseAchievementManager::AchievementData*
+DatabaseAchievementManager::GetAchievement(std::string_view achievementName) const {
+    const auto found = data.find(achievementName);
+    return found == data.end() ? nullptr : &found->second;
+}
+
+void DatabaseAchievementManager::UnlockAchievement(std::string_view achievementName, bool unlockedOnline) {
+    if (achievementName.empty() || !file.AcceptsWrites())
+        return;
+
+    const std::string name(achievementName);
+    const auto [entry, isNew] = data.emplace(name, AchievementData{name});
+    AchievementData& record = entry->second;
+    (unlockedOnline ? record.isAchievementUnlockedOnline : record.isAchievementUnlockedOffline) = true;
+
+    if (isNew)
+        uninserted.insert(name);
+    const char* sql =
+        uninserted.contains(name)
+            ? "INSERT INTO ADATA (ANAME, AONUNL, AOFFUNL) VALUES (@Aname, @UnlockedOnline, @UnlockedOffline); "
+            : "UPDATE ADATA SET AONUNL = @UnlockedOnline, AOFFUNL = @UnlockedOffline WHERE ANAME = @Aname; ";
+    file.Write({{sql,
+                 {{"@Aname", name},
+                  {"@UnlockedOnline", record.isAchievementUnlockedOnline},
+                  {"@UnlockedOffline", record.isAchievementUnlockedOffline}}}});
+    uninserted.erase(name);
+}
+
+void DatabaseAchievementManager::ResetAchievementsProgress() {
+    file.Clear({{"DELETE FROM ADATA;"}});
+}
+
+} // namespace quorvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "persistence/DatabaseFile.h"
+#include "platform/engine/Singleton.h"
+
+#include <map>
+#include <set>
+
+namespace quorvex {
+
+/// The store of unlocked achievements, by their English titles, mirrored in memory.
+class DatabaseAchievementManager : public Singleton<DatabaseAchievementManager> {
+public:
+    struct AchievementData {
+        std::string achievementName;
+        /// Unlocked in the game.
+        bool isAchievementUnlockedOffline = false;
+        /// Confirmed by the game services.
+        bool isAchievementUnlockedOnline = false;
+    };
+    using AchievementsByName = std::map<std::string, AchievementData, std::less<>>;
+
+    DatabaseAchievementManager();
+
+    const AchievementsByName& Achievements() const { return data; }
+    /// Null for one that was never unlocked.
+    const AchievementData* GetAchievement(std::string_view achievementName) const;
+    /// Sets one of the two flags and leaves the other as it is.
+    void UnlockAchievement(std::string_view achievementName, bool unlockedOnline);
+    void ResetAchievementsProgress();
+
+private:
+    DatabaseFile file;
+    AchievementsByName data;
+    /// Titles that still need a row, because inserting it failed.
+    std::set<std::string> uninserted;
+};
+
+} // namespace quorvex
