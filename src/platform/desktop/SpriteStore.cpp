@@ -15,7 +15,20 @@ int RgbOf(Colour colour) {
     return colour.r << 16 | colour.g << 8 | colour.b;
 }
 
+/// Memory fresh from the system takes longer to touch than a frame takes to draw. So all threads share one heap that
+/// keeps large blocks, and each new texture moves into the bitmap that the last one freed.
+void RecycleLargeBlocks() {
+    constexpr int largeBlock = 32 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
+}
+
 } // namespace
+
+SpriteStore::SpriteStore(std::filesystem::path artFolder, Font& font) : artFolder(std::move(artFolder)), font(font) {
+    RecycleLargeBlocks();
+}
 
 const std::shared_ptr<const Artwork>& SpriteStore::ArtworkOf(const std::string& name) {
     auto& artwork = artworks[name];
@@ -31,14 +44,21 @@ void SpriteStore::Prepare(const Picture& picture) {
     auto found = announced.find(KeyOf(picture));
     if (found == announced.end()) {
         found = announced.emplace(KeyOf(picture), Announced{{Build(picture)}, picture}).first;
+        // For a moment there are two landscapes, which is when memory peaks.
+        if (found->second.sprite.IsTiled())
+            TrimCaches(0, 0);
         found->second.sprite.MakeAhead(worker);
     }
     found->second.awaitedIn = round;
 }
 
 void SpriteStore::ReleaseUnused() {
-    DropWhatIsOffScreen();
+    for (auto& [key, entry] : announced)
+        if (entry.awaitedIn != round)
+            entry.awaitedIn.reset();
     roundIsOver = true;
+
+    DropWhatIsOffScreen();
     // The screen may still show what the game has just unloaded.
     releaseAfterFrame = true;
 }
@@ -66,15 +86,7 @@ void SpriteStore::EndFrame() {
     ++frame;
     if (std::exchange(releaseAfterFrame, false))
         DropWhatIsOffScreen();
-
-    const auto within = [this](float budget) {
-        return [this, room = budget * density * density](const Entry& entry) mutable {
-            room -= static_cast<float>(entry.sprite.PixelCount());
-            return room >= 0 || IsOnScreen(entry);
-        };
-    };
-    pictures.Trim(within(pictureBudget));
-    lines.Trim(within(lineBudget));
+    TrimCaches(pictureBudget, lineBudget);
 }
 
 std::size_t SpriteStore::PixelCount() const {
@@ -118,14 +130,20 @@ SpriteStore::Entry& SpriteStore::EntryOf(const TextLine& line, Colour fill) {
     });
 }
 
+void SpriteStore::TrimCaches(float pictureRoom, float lineRoom) {
+    const auto within = [this](float budget) {
+        return [this, room = budget * density * density](const Entry& entry) mutable {
+            room -= static_cast<float>(entry.sprite.PixelCount());
+            return room >= 0 || IsOnScreen(entry);
+        };
+    };
+    pictures.Trim(within(pictureRoom));
+    lines.Trim(within(lineRoom));
+}
+
 void SpriteStore::DropWhatIsOffScreen() {
-    const auto onScreen = [this](const Entry& entry) { return IsOnScreen(entry); };
-    pictures.Trim(onScreen);
-    lines.Trim(onScreen);
-    std::erase_if(announced,
-                  [&](const auto& item) { return !onScreen(item.second) && item.second.awaitedIn != round; });
-    // The allocator would otherwise sit on a landscape's worth of memory for each thread.
-    malloc_trim(0);
+    TrimCaches(0, 0);
+    std::erase_if(announced, [this](const auto& item) { return !IsOnScreen(item.second) && !item.second.awaitedIn; });
 }
 
 } // namespace quorvex

@@ -14,7 +14,7 @@ namespace quorvex {
 /// within a budget.
 class SpriteStore {
 public:
-    SpriteStore(std::filesystem::path artFolder, Font& font) : artFolder(std::move(artFolder)), font(font) {}
+    SpriteStore(std::filesystem::path artFolder, Font& font);
 
     const std::shared_ptr<const Artwork>& ArtworkOf(const std::string& name);
 
@@ -52,6 +52,8 @@ private:
     Entry& EntryOf(const Picture& picture);
     Entry& EntryOf(const TextLine& line, Colour fill);
     bool IsOnScreen(const Entry& entry) const { return entry.frame == frame - 1; }
+    /// To so many logical pixels each, sparing what is on the screen.
+    void TrimCaches(float pictureRoom, float lineRoom);
     void DropWhatIsOffScreen();
 
     std::filesystem::path artFolder;

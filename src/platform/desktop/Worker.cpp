@@ -1,5 +1,7 @@
 #include "platform/desktop/Worker.h"
 
+#include <SDL_thread.h>
+
 namespace quorvex {
 
 void Worker::Post(Action task) {
@@ -13,12 +15,14 @@ void Worker::Work(const std::stop_token& stop) {
         std::unique_lock lock(mutex);
         posted.wait(lock, stop, [this] { return !tasks.empty(); });
         if (stop.stop_requested())
-            return;
+            break;
         const Action task = std::move(tasks.front());
         tasks.pop_front();
         lock.unlock();
         task();
     }
+    // SDL keeps an error text for each thread, and frees it unasked only for threads of its own.
+    SDL_TLSCleanup();
 }
 
 } // namespace quorvex

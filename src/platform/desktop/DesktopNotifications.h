@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/desktop/Agenda.h"
+#include "platform/desktop/NotificationBus.h"
+
+#include <map>
+
+namespace quorvex {
+
+/// Local notifications for as long as the game runs: it keeps the time itself, and the desktop shows them.
+class DesktopNotifications : public Notifications {
+public:
+    /// Gives the bus, which reports clicks to the callback from any thread, or null.
+    using Connector = std::function<std::unique_ptr<NotificationBus>(std::function<void(const Notification&)>)>;
+
+    DesktopNotifications(Connector connect, const Clock& clock, Agenda& agenda)
+        : connect(std::move(connect)), clock(clock), agenda(agenda) {}
+
+    /// The first call looks for the bus.
+    bool IsInitialized() override;
+
+    void ScheduleAfter(Seconds delay, const Notification& notification) override;
+    void ScheduleAt(LocalTime time, const Notification& notification) override;
+
+    std::vector<Notification> Pending() override;
+    void CancelAllPending() override;
+    void ClearAllDelivered() override;
+
+    /// Only in the background is a notification put on the screen.
+    void SetInBackground(bool value) { inBackground = value; }
+
+private:
+    void WatchForNext();
+    void DeliverNext();
+
+    Connector connect;
+    const Clock& clock;
+    Agenda& agenda;
+    std::unique_ptr<NotificationBus> bus;
+
+    std::multimap<UtcTime, Notification> pending;
+    Subscription watch;
+    bool inBackground = false;
+};
+
+} // namespace quorvex

@@ -1,0 +1,86 @@
+#include "platform/desktop/DesktopNotifications.h"
+
+#include "support/FakePlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace quorvex {
+namespace {
+
+using namespace testing;
+using ClickHandler = std::function<void(const Notification&)>;
+
+struct RecordingBus : NotificationBus {
+    explicit RecordingBus(std::vector<std::string>& shown) : shown(shown) {}
+
+    void Show(const Notification& notification) override { shown.push_back(notification.title); }
+    void CloseAll() override { shown.clear(); }
+
+    std::vector<std::string>& shown;
+};
+
+struct Reminders : Test {
+    void Pass(Seconds time) {
+        clock.elapsed += time;
+        while (agenda.NextIn() == 0s)
+            agenda.RunDue();
+    }
+
+    FakeClock clock;
+    Agenda agenda{clock};
+    std::vector<std::string> shown;
+    ClickHandler click;
+    DesktopNotifications notifications{[this](ClickHandler onClick) {
+                                           click = std::move(onClick);
+                                           return std::make_unique<RecordingBus>(shown);
+                                       },
+                                       clock, agenda};
+    std::vector<std::pair<std::string, bool>> opened;
+    Subscription listening = notifications.opened.Add([this](const Notification& notification, bool foreground) {
+        opened.emplace_back(notification.title, foreground);
+    });
+};
+
+TEST_F(Reminders, ShowAtTheirTimeInTheBackgroundAndOpenOnAClick) {
+    clock.utcOffset = 2h;
+    notifications.SetInBackground(true);
+    notifications.ScheduleAt(clock.LocalNow() + 8h, {"evening"});
+    notifications.ScheduleAfter(10min, {"life"});
+    Pass(599s);
+    EXPECT_THAT(shown, IsEmpty());
+    Pass(1s);
+    EXPECT_THAT(shown, ElementsAre("life"));
+
+    // The machine sleeps: the calendar moves on, and the game's own time does not.
+    clock.SetNow(clock.Now() + 8h);
+    Pass(1min);
+    EXPECT_THAT(shown, ElementsAre("life", "evening"));
+    EXPECT_THAT(notifications.Pending(), IsEmpty());
+
+    click({"life"});
+    Pass(0s);
+    EXPECT_THAT(opened, ElementsAre(Pair("life", false)));
+}
+
+TEST_F(Reminders, StayOffTheScreenWhenCancelledOrInTheForeground) {
+    notifications.ScheduleAfter(1s, {"cancelled"});
+    notifications.CancelAllPending();
+    EXPECT_EQ(agenda.NextIn(), std::nullopt);
+
+    notifications.ScheduleAfter(2s, {"life"});
+    Pass(1h);
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_THAT(opened, ElementsAre(Pair("life", true)));
+}
+
+TEST_F(Reminders, AreNotInitialisedWithoutABus) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    DesktopNotifications real(std::bind_front(NotificationBus::Connect, "icon.svg"), clock, agenda);
+    EXPECT_FALSE(real.IsInitialized());
+    real.ScheduleAfter(1s, {"life"});
+    real.ClearAllDelivered();
+    EXPECT_THAT(real.Pending(), IsEmpty());
+}
+
+} // namespace
+} // namespace quorvex
