@@ -87,7 +87,7 @@ GV::BonusStats GV::VypocitajBonusStats(int stats_moznosti_pocet, int stats_tf_po
 }
 
 int GV::LevelToLoad() {
-    const int won = SessionManager::Instance().PocetZodpovedanychBasicPolicok();
+    const int won = Session().PocetZodpovedanychBasicPolicok();
     if (won <= 0)
         return 1;
     const int block = BlockOfField(won);
@@ -97,7 +97,7 @@ int GV::LevelToLoad() {
 }
 
 bool GV::IsPulleyNext() {
-    return SessionManager::Instance().PocetZodpovedanychBasicPolicok() / PocetBasicPolicokVLeveli >= LevelToLoad();
+    return Session().PocetZodpovedanychBasicPolicok() / PocetBasicPolicokVLeveli >= LevelToLoad();
 }
 
 std::string GV::GenerateId() {

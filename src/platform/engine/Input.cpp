@@ -116,7 +116,7 @@ bool TouchGestures::IsOverGui(Vec2 point) {
 
 void TouchGestures::OnEnable() {
     Listen(module.fingerDown, [this](const Finger& finger) {
-        touches.push_back({finger, IsOverGui(finger.position)});
+        touches.push_back({finger, IsOverGui(finger.position), Widget::At(finger.position)});
         fingerDown.Raise(Touch(touches.back()));
     });
     Listen(module.fingerMoved, [this](const Finger& finger) {

@@ -66,6 +66,8 @@ class TouchGestures : public Component, public ComponentSingleton<TouchGestures>
 public:
     struct Touch : Finger {
         bool startedOverGui = false;
+        /// To be compared only: the widget may be gone.
+        const Widget* startedOn = nullptr;
     };
 
     explicit TouchGestures(InputModule& module) : module(module) {}

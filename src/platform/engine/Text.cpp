@@ -12,6 +12,7 @@ namespace {
 
 constexpr float lineSpacing = 1.2F;
 constexpr float shrinkStep = 2;
+constexpr float darkGroundOutline = 3;
 
 } // namespace
 
@@ -23,14 +24,16 @@ void Text::Draw(Canvas& canvas) const {
     if (setting.text != text || setting.box != box.size)
         setting = Typeset(text);
 
-    const Colour fill = ground && ground->colour.IsDark() ? style.light.WithAlpha(colour.a) : colour;
+    const bool onDarkGround = ground && ground->colour.IsDark();
+    const Colour fill = onDarkGround ? style.light.WithAlpha(colour.a) : colour;
+    const float outlineWidth = onDarkGround ? std::max(style.outline, darkGroundOutline) : style.outline;
     const Colour outline = fill.WithAlpha(255).IsDark() ? style.light : style.dark;
     const float step = setting.size * lineSpacing;
     float y = box.Centre().y + step * static_cast<float>(setting.lines.size() - 1) / 2;
     for (const Line& line : setting.lines) {
         const bool centred = style.align == TextStyle::Align::Centre;
         const float x = centred ? box.Centre().x : box.min.x + line.width * setting.size / 2;
-        canvas.DrawText({line.text, setting.size, style.outline, outline}, {x, y}, fill);
+        canvas.DrawText({line.text, setting.size, outlineWidth, outline}, {x, y}, fill);
         y -= step;
     }
 }

@@ -32,7 +32,7 @@ public:
 
     std::string text;
     Colour colour;
-    /// The face that the text lies on, if that changes colour. On a dark one the text turns light.
+    /// The face that the text lies on, if that changes colour. On a dark one the text turns light, with an outline.
     const Image* ground = nullptr;
 
 private:

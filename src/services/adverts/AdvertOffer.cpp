@@ -8,14 +8,14 @@
 namespace quorvex {
 
 bool CanOfferAdvert() {
-    return SessionManager::Instance().MozemEstePozrietReklamuVAktualnyDen() &&
+    return Session().MozemEstePozrietReklamuVAktualnyDen() &&
            AdsManager::Instance().IsDefaultRewardedAdPlacementReady();
 }
 
 std::string AdvertStatusLine() {
     if (!AdsManager::Instance().IsDefaultRewardedAdPlacementReady())
         return unicode::ToUpper(Texts().reklamaSaNacitavaOznam);
-    if (!SessionManager::Instance().MozemEstePozrietReklamuVAktualnyDen())
+    if (!Session().MozemEstePozrietReklamuVAktualnyDen())
         return unicode::ToUpper(Texts().vycerpaneReklamyNaDanyDenOznam);
     return {};
 }

@@ -1,0 +1,130 @@
+#include "core/SceneManager.h"
+
+#include "core/EventManager.h"
+#include "gameplay/board/CameraManagerGO.h"
+#include "platform/Unicode.h"
+#include "platform/engine/Engine.h"
+#include "ui/dialogs/NotificationManager.h"
+
+#include <algorithm>
+
+namespace quorvex {
+
+namespace {
+
+constexpr std::string_view blockSuffix = "_trojlevel";
+
+std::optional<int> BlockOfScene(const std::string& sceneName) {
+    return sceneName.ends_with(blockSuffix) ? std::optional(std::stoi(sceneName)) : std::nullopt;
+}
+
+} // namespace
+
+SceneManager::SceneManager() {
+    Scenes& scenes = Engine::Current().scenes;
+    for (std::string& name : scenes.Names())
+        allSceneNames.insert(std::move(name));
+    sceneLoads = scenes.sceneLoaded.Add(
+        [this](const std::string& name) { aktualnyTrojlevel = BlockOfScene(name).value_or(aktualnyTrojlevel); });
+}
+
+std::string SceneManager::BlockSceneName(int block) {
+    return std::to_string(block).append(blockSuffix);
+}
+
+std::optional<int> SceneManager::HighestBlockUpTo(int block) const {
+    std::optional<int> highest;
+    for (const std::string& name : allSceneNames)
+        if (const std::optional<int> each = BlockOfScene(name); each <= block)
+            highest = std::max(highest, each);
+    return highest;
+}
+
+Routine SceneManager::LoadSceneAsyncC(std::string sceneName, Action func) {
+    const Scenes::Operation load = Engine::Current().scenes.Load(sceneName);
+    while (!load->isDone)
+        co_await nextFrame;
+    RunIfSet(func);
+}
+
+Routine SceneManager::UnloadSceneAsyncC(std::string sceneName, Action func) {
+    const Scenes::Operation unload = Engine::Current().scenes.Unload(sceneName);
+    while (!unload->isDone)
+        co_await nextFrame;
+    RunIfSet(func);
+}
+
+Routine SceneManager::UnloadUnusedAssets() {
+    Device().graphics.ReleaseUnused();
+    co_return;
+}
+
+float SceneManager::ClampToLimits(float x) const {
+    return x < lavyLimitTrojlevelu ? lavyLimitTrojlevelu : std::min(x, pravyLimitTrojlevelu);
+}
+
+void SceneManager::NacitajVyssiTrojlevel() {
+    SwitchToBlock(aktualnyTrojlevel + 1, lavyLimitTrojlevelu);
+}
+
+void SceneManager::NacitajNizsiTrojlevel() {
+    SwitchToBlock(aktualnyTrojlevel - 1, pravyLimitTrojlevelu);
+}
+
+void SceneManager::SwitchToBlock(int block, const float& cameraX) {
+    if (!SceneExists(BlockSceneName(block)))
+        return;
+
+    // The limit is read only once the new block's markers have set it.
+    SceneManagerGO::Instance().StartRoutine(LoadSceneAsyncC(BlockSceneName(block), [&cameraX] {
+        CameraManagerGO::Instance().ZamierKameruNaBasicPole(cameraX);
+        NotificationManager::Instance().StopLoading();
+        SceneManagerGO::Instance().StartRoutine(UnloadUnusedAssets());
+    }));
+}
+
+void SceneManager::PripojSaDoZoznamuBasicPoli(SceneObject& field) {
+    if (nacitaneBasicPolia.try_emplace(std::stoi(field.name), &field).second)
+        Hub().PocetNacitanychPolicokChanged();
+}
+
+void SceneManager::OdpojSaZoZoznamuBasicPoli(const SceneObject& field) {
+    if (nacitaneBasicPolia.erase(std::stoi(field.name)) > 0)
+        Hub().PocetNacitanychPolicokChanged();
+}
+
+SceneObject* SceneManager::ZiskajTransformBasicPola(int number) const {
+    return JeBasicPoleNacitane(number) ? nacitaneBasicPolia.at(number) : nullptr;
+}
+
+int SceneManager::NajvyssieNacitaneBasicPole() const {
+    return nacitaneBasicPolia.empty() ? 0 : nacitaneBasicPolia.rbegin()->first;
+}
+
+int SceneManager::NajnizsieNacitaneBasicPole() const {
+    return nacitaneBasicPolia.empty() ? 0 : nacitaneBasicPolia.begin()->first;
+}
+
+void SceneManager::OdpojKladku(const SceneObject& object) {
+    if (aktualnaKladka == &object)
+        aktualnaKladka = nullptr;
+}
+
+void SceneManager::OdpojPrechodDoDalsiehoLevelu(const SceneObject& object) {
+    if (aktualnyPrechodDoDalsiehoLevelu == &object)
+        aktualnyPrechodDoDalsiehoLevelu = nullptr;
+}
+
+void SceneManager::AddActiveWindow(std::string_view name) {
+    if (std::ranges::find(activeWindows, name) == activeWindows.end())
+        activeWindows.emplace_back(name);
+}
+
+bool SceneManager::IsModalShowing(std::string_view upperCaseKind) const {
+    return std::ranges::any_of(activeWindows, [upperCaseKind](const std::string& window) {
+        const std::string name = unicode::ToUpper(window);
+        return name.find("MODAL") != std::string::npos && name.find(upperCaseKind) != std::string::npos;
+    });
+}
+
+} // namespace quorvex

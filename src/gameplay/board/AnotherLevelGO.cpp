@@ -1,0 +1,78 @@
+#include "gameplay/board/AnotherLevelGO.h"
+
+#include "core/EventManager.h"
+#include "core/SceneManager.h"
+#include "core/SoundManager.h"
+#include "gameplay/minigames/TravelQuestions.h"
+#include "platform/Platform.h"
+#include "ui/dialogs/NotificationManager.h"
+
+namespace quorvex {
+
+AnotherLevelGO::AnotherLevelGO(Direction direction, SceneObject& obsah, Image& sprite, Image* marker)
+    : direction(direction), obsah(obsah), sprite(sprite) {
+    if (marker)
+        zobacik.emplace(*marker);
+}
+
+void AnotherLevelGO::OnEnable() {
+    Listen(Hub().OnTravelQuestionsGameEnd, [this](const TravelResult& result) {
+        if (result.win)
+            UpdateVizual();
+    });
+    Listen(Hub().OnPocetNacitanychPolicokChange, [this] { NastavZobacik(); });
+    if (direction.vyssiLevel)
+        SceneManager::Instance().PripojPrechodDoDalsiehoLevelu(Object());
+}
+
+void AnotherLevelGO::Start() {
+    UpdateVizual();
+    NastavZobacik();
+}
+
+void AnotherLevelGO::OnDisable() {
+    SceneManager::Instance().OdpojPrechodDoDalsiehoLevelu(Object());
+}
+
+void AnotherLevelGO::Open() {
+    if (direction.vyssiLevel == direction.nizsiLevel) {
+        Log("poradie levelov nie je nastavene");
+        return;
+    }
+    isEnabled = false;
+    Sounds().DefaultUISound();
+
+    // The arrow goes with its block, so nothing from here on may refer to it.
+    const auto swapBlocks = [higher = direction.vyssiLevel] {
+        SceneManager& scenes = SceneManager::Instance();
+        const auto loadNeighbour = [&scenes, higher] {
+            higher ? scenes.NacitajVyssiTrojlevel() : scenes.NacitajNizsiTrojlevel();
+        };
+        SceneManagerGO::Instance().StartRoutine(
+            SceneManager::UnloadSceneAsyncC(SceneManager::BlockSceneName(scenes.AktualnyTrojlevel()), loadNeighbour));
+    };
+    NotificationManager::Instance().StartLoading({}, swapBlocks, {});
+}
+
+int AnotherLevelGO::Neighbour() const {
+    return SceneManager::Instance().AktualnyTrojlevel() + (direction.vyssiLevel ? 1 : -1);
+}
+
+void AnotherLevelGO::UpdateVizual() {
+    const bool exists = SceneManager::Instance().SceneExists(SceneManager::BlockSceneName(Neighbour()));
+    const int farthest = GV::LevelToLoad() + (direction.vyssiLevel ? GV::PocetLevelovKNahliadnutiu : 0);
+    isEnabled = exists && Neighbour() <= farthest;
+    obsah.SetActive(exists);
+    Paint({&sprite}, isEnabled);
+}
+
+void AnotherLevelGO::NastavZobacik() {
+    if (!zobacik)
+        return;
+    const int block = GV::BlockOfField(SceneManager::Instance().NajvyssieNacitaneBasicPole());
+    const int progress = GV::LevelToLoad();
+    zobacik->SetShown(block < progress ||
+                      (block == progress && TravelQuestions::Instance().IsTravelQuestionCompleted(block)));
+}
+
+} // namespace quorvex
