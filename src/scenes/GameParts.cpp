@@ -5,14 +5,21 @@ namespace {
 
 constexpr Vec2 pillSize{290, StatusRow::height};
 
+/// On gold, both the white and the dark red of the countdown show.
+Text& AddClockFace(SceneObject& row) {
+    Text& time =
+        AddBadge(row, "clock", "clock", lightPill, Outlined(64), At({-pillSize.x / 2, 0}, pillSize, rightEdge));
+    time.Object().Parent()->Get<Image>()->colour = gold;
+    return time;
+}
+
 } // namespace
 
 StatusRow::StatusRow(SceneObject& screen, const Layout& layout)
     : row(screen.AddChild("status", layout)),
       progress(AddText(AddBox(row, "progress", lightPill, At({pillSize.x / 2, 0}, pillSize, leftEdge)), "value",
                        Ink(60), Fill({gap, 0}))),
-      clock(row.Add<TimeCounter>(
-          AddBadge(row, "clock", "clock", lightPill, Outlined(64), At({-pillSize.x / 2, 0}, pillSize, rightEdge)))) {}
+      clock(row.Add<TimeCounter>(AddClockFace(row))) {}
 
 Text& AddQuestionPanel(SceneObject& screen, const Layout& layout) {
     return AddText(AddBox(screen, "question", panel, layout), "text", Ink(64),

@@ -31,6 +31,7 @@ inline constexpr float buttonHeight = 160;
 // Colours.
 inline constexpr Colour ink{0x3B, 0x2A, 0x3F};
 inline constexpr Colour white{};
+inline constexpr Colour gold{0xFF, 0xC9, 0x50};
 inline constexpr Colour teal{0x0F, 0x52, 0x5C};
 
 // Texts, by their largest size.

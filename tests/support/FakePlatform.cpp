@@ -24,6 +24,10 @@ Item TakeFront(std::deque<Item>& queue) {
 
 } // namespace
 
+std::filesystem::path ShippedAssets() {
+    return QUORVEX_SOURCE_DIR "/assets";
+}
+
 std::optional<WindowEvent> FakeWindow::Poll() {
     while (!notices.empty())
         TakeFront(notices)();

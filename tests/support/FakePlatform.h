@@ -9,6 +9,9 @@
 
 namespace quorvex {
 
+/// The assets folder of the source tree.
+std::filesystem::path ShippedAssets();
+
 /// Time that passes only when it is told to. It starts on a day without a holiday.
 struct FakeClock : Clock {
     Seconds Elapsed() const override { return elapsed; }
@@ -46,7 +49,7 @@ struct FakeSystem : System {
     SystemLanguage language = SystemLanguage::English;
     char decimalSeparator = '.';
     std::uint32_t seed = 1;
-    std::filesystem::path assets = QUORVEX_SOURCE_DIR "/assets";
+    std::filesystem::path assets = ShippedAssets();
     TemporaryFolder data;
     std::function<std::unique_ptr<AndroidContext>()> android;
     int vibrations = 0;

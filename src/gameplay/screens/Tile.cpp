@@ -3,9 +3,18 @@
 #include "core/EventManagerGO.h"
 #include "core/GV.h"
 #include "core/SoundManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Tweens.h"
 
 namespace quorvex {
+
+namespace {
+
+Callbacks WithoutInput(Action onEnd) {
+    return {SwitchInputOff, [onEnd = std::move(onEnd), hold = Engine::Current().HoldInput()] { RunIfSet(onEnd); }};
+}
+
+} // namespace
 
 void Tile::Reset() const {
     face->colour = GV::ZakladnaFarba;
@@ -14,12 +23,12 @@ void Tile::Reset() const {
 
 void Tile::ShowRight(Action onEnd) const {
     face->colour = GV::ZelenaFarba;
-    tweens::Jump(face->Object(), 20, 2, 450ms).With({SwitchInputOff, std::move(onEnd)});
+    tweens::Jump(face->Object(), 20, 2, 450ms).With(WithoutInput(std::move(onEnd)));
 }
 
 void Tile::ShowWrong(Action onEnd) const {
     face->colour = GV::CervenaFarba;
-    tweens::Shake(face->Object(), {20, 0}, 10, 700ms).With({SwitchInputOff, std::move(onEnd)});
+    tweens::Shake(face->Object(), {20, 0}, 10, 700ms).With(WithoutInput(std::move(onEnd)));
 }
 
 void SignalMistake() {
