@@ -24,9 +24,8 @@ std::chrono::seconds TimeLimit(const Question& question) {
 
 } // namespace
 
-QuestionsMiniGame::QuestionsMiniGame(QuestionList<Question> questions, const Rules& rules, QuestionGameStats& stats)
-    : rules(rules), record(stats), workingCopy(std::move(questions)),
-      vsetkyOtazky(static_cast<int>(workingCopy.size())) {
+QuestionsMiniGame::QuestionsMiniGame(QuestionList<Question> questions, const Rules& rules)
+    : rules(rules), workingCopy(std::move(questions)), vsetkyOtazky(static_cast<int>(workingCopy.size())) {
     Listen(rules.screen.AnsweredWrong(), [this] { RecordAnswer(false); });
     Listen(rules.screen.AnsweredRight(), [this] { RecordAnswer(true); });
     ChargeHints();
@@ -51,7 +50,7 @@ void QuestionsMiniGame::End(const GameResult& result) {
 }
 
 void QuestionsMiniGame::DisplayQuestion() {
-    record.NewQuestion();
+    Record().NewQuestion();
     activeQuestion = Randomer::Instance().Pick(workingCopy);
     activeQuestionTime = TimeLimit(*activeQuestion);
     activeQuestionStarted = UtcNow();
@@ -61,11 +60,11 @@ void QuestionsMiniGame::DisplayQuestion() {
 
 void QuestionsMiniGame::RecordAnswer(bool isCorrect) {
     if (isCorrect)
-        record.AddCorrectAnswer(activeQuestion->QuestionId());
+        Record().AddCorrectAnswer(activeQuestion->QuestionId());
     else
-        record.AddIncorrectAnswer(activeQuestion->QuestionId());
-    record.AddCalculatedQuestionTime(static_cast<int>(activeQuestionTime.count()));
-    record.AddNeededQuestionTime(WholeSecondsSince(activeQuestionStarted));
+        Record().AddIncorrectAnswer(activeQuestion->QuestionId());
+    Record().AddCalculatedQuestionTime(static_cast<int>(activeQuestionTime.count()));
+    Record().AddNeededQuestionTime(WholeSecondsSince(activeQuestionStarted));
     std::erase(workingCopy, activeQuestion);
 
     ++(isCorrect ? score.correct : score.incorrect);
@@ -83,7 +82,7 @@ void QuestionsMiniGame::ChargeHints() {
         Listen(used, [this, price, count, note] {
             Session().AddCoins(-price());
             (AnalyticsManager::Instance().*count)(1);
-            (record.*note)(1);
+            (Record().*note)(1);
         });
     };
     using Stats = QuestionGameStats;
@@ -102,8 +101,7 @@ BasicBasicQuestionsMiniGame::BasicBasicQuestionsMiniGame(QuestionList<BasicQuest
     : QuestionsMiniGame({drawn.begin(), drawn.end()},
                         {.screen = BasicQuestionGO::Instance(),
                          .prices = {GV::CenaHintuMozogBasic, GV::CenaHintuCasBasic, GV::CenaHintuBombaBasic},
-                         .ended = Hub().OnBasicBasicQuestionsGameEnd},
-                        stats),
+                         .ended = Hub().OnBasicBasicQuestionsGameEnd}),
       originalBasicQuestions(std::move(drawn)) {
     Listen(Hub().OnAppPause, [this] { AppPause(); });
 }
@@ -142,14 +140,12 @@ SpecialBasicQuestionsMiniGame::SpecialBasicQuestionsMiniGame(const QuestionList<
     : QuestionsMiniGame({specialBasicQuestions.begin(), specialBasicQuestions.end()},
                         {.screen = BasicQuestionGO::Instance(),
                          .prices = {GV::CenaHintuMozogSpecial, GV::CenaHintuCasSpecial, GV::CenaHintuBombaSpecial},
-                         .ended = Hub().OnSpecialBasicQuestionsGameEnd},
-                        stats) {}
+                         .ended = Hub().OnSpecialBasicQuestionsGameEnd}) {}
 
 SpecialTFQuestionsMiniGame::SpecialTFQuestionsMiniGame(const QuestionList<TrueFalseQuestion>& specialTfQuestions)
     : QuestionsMiniGame({specialTfQuestions.begin(), specialTfQuestions.end()},
                         {.screen = TrueFalseGO::Instance(),
                          .prices = {GV::CenaHintuMozogSpecial, GV::CenaHintuCasSpecial, nullptr},
-                         .ended = Hub().OnSpecialTFQuestionsGameEnd},
-                        stats) {}
+                         .ended = Hub().OnSpecialTFQuestionsGameEnd}) {}
 
 } // namespace quorvex

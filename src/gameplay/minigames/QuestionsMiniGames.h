@@ -29,10 +29,10 @@ protected:
         const Event<const GameResult&>& ended;
     };
 
-    /// `stats` is kept by the kind of game, and not touched before the game starts.
-    QuestionsMiniGame(QuestionList<Question> questions, const Rules& rules, QuestionGameStats& stats);
+    QuestionsMiniGame(QuestionList<Question> questions, const Rules& rules);
     ~QuestionsMiniGame() = default;
 
+    virtual QuestionGameStats& Record() = 0;
     virtual void WrongAnswer() {}
     /// Called after a verdict while questions are left.
     virtual void GoOn();
@@ -46,7 +46,6 @@ private:
     void ChargeHints();
 
     Rules rules;
-    QuestionGameStats& record;
     QuestionList<Question> workingCopy;
     int vsetkyOtazky;
     GameResult score;
@@ -68,6 +67,7 @@ public:
 private:
     explicit BasicBasicQuestionsMiniGame(QuestionList<BasicQuestion> drawn);
 
+    QuestionGameStats& Record() override { return stats; }
     void WrongAnswer() override;
     void GoOn() override;
     void PredcasneUkonciHru();
@@ -85,6 +85,8 @@ public:
     const SpecialBasicQuestionsMiniGameStats& GameStats() const { return stats; }
 
 private:
+    QuestionGameStats& Record() override { return stats; }
+
     SpecialBasicQuestionsMiniGameStats stats;
 };
 
@@ -96,6 +98,8 @@ public:
     const SpecialTFQuestionsMiniGameStats& GameStats() const { return stats; }
 
 private:
+    QuestionGameStats& Record() override { return stats; }
+
     SpecialTFQuestionsMiniGameStats stats;
 };
 
