@@ -157,7 +157,11 @@ private:
 
     void Blocks() {
         for (int block = 1; block <= 9; ++block) {
-            StartWithFieldsWon((block - 1) * GV::PocetBasicPolicokVLeveli + 2 * block + 1);
+            const int won = (block - 1) * GV::PocetBasicPolicokVLeveli + 2 * block + 1;
+            Save().Run(SavedGame::Stars,
+                       fmt::format("DELETE FROM STARS; INSERT INTO STARS VALUES ({}, 1), ({}, 0), ({}, 1)", won,
+                                   won - 1, won - 2));
+            StartWithFieldsWon(won);
             GoToBoard();
             Shoot(fmt::format("block-{}", block));
         }

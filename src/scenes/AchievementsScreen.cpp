@@ -20,11 +20,11 @@ SceneObject& AddMedal(SceneObject& row, const std::string& picture) {
 }
 
 Text& AddName(SceneObject& row) {
-    return AddText(row, "name", Left({.size = 46, .colour = teal}), At({535, 48}, {710, 60}, leftEdge));
+    return AddText(row, "name", Left({.size = 50, .colour = teal}), At({535, 44}, {710, 62}, leftEdge));
 }
 
 Text& AddDescription(SceneObject& row) {
-    return AddText(row, "description", Left(Ink(34)), At({535, -28}, {710, 88}, leftEdge));
+    return AddText(row, "description", Left(Ink(40)), At({535, -32}, {710, 92}, leftEdge));
 }
 
 void AddList(SceneObject& sheet, const Layout& layout) {
@@ -33,7 +33,11 @@ void AddList(SceneObject& sheet, const Layout& layout) {
     SceneObject& window = sheet.AddChild("list", layout);
     SceneObject& rows = window.AddChild(
         "rows", {.anchorMin = topEdge, .anchorMax = topEdge, .pivot = topEdge, .sizeDelta = {rowWidth, height}});
-    window.Add<ScrollList>(rows);
+    SceneObject& track = sheet.AddChild("track", layout);
+    constexpr Vec2 corner{1, 1};
+    const Layout thumb{
+        .anchorMin = corner, .anchorMax = corner, .pivot = corner, .position = {26, 0}, .sizeDelta = {18, 130}};
+    window.Add<ScrollList>(rows).thumb = &AddPicture(track, "ui/thumb", thumb).Object();
 
     float y = -rowHeight / 2;
     for (const auto achievement : achievements) {

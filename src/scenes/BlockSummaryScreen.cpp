@@ -39,17 +39,18 @@ void AddBlockSummaryScreen(SceneObject& canvas) {
     SceneObject& content = root.AddChild("panel", Fill());
     content.Add<AnimationsSumarLeveluCont>();
 
-    const float chainHeight = ByHeight(780, 880);
+    const float chainHeight = ByHeight(780, 900);
     constexpr float footHeight = 640;
     const Page page(content, Page::headHeight + chainHeight + footHeight);
     SceneObject& area = AddBox(page.sheet, "levels", card,
                                At({0, -Page::headHeight - chainHeight / 2}, {rowWidth, chainHeight}, topEdge));
 
     const Layout gate = At({-250, 430}, {304, 342}, bottomEdge);
-    Button& button = AddButton(page.sheet, "action", coralButton, At({0, 140}, {620, buttonHeight}, bottomEdge));
+    SceneObject& sum = AddBox(page.sheet, "sum", lightPill, At({190, 420}, {500, 150}, bottomEdge));
+    Button& button = AddButton(page.sheet, "action", leafButton, At({0, 140}, {620, buttonHeight}, bottomEdge));
     auto& screen = root.Add<SumarGO>(SumarGO::Widgets{
         .nazovTravelu = page.AddTitle(),
-        .sumarPercenta = AddPercentage(page.sheet, "sum", 76, At({190, 420}, {500, 140}, bottomEdge)),
+        .sumarPercenta = AddText(sum, "value", Ink(84), Fill({padding, 0})),
         .btnText = AddCaption(button.Object(), Light(60)),
         .kladkaOtvorena = AddPicture(page.sheet, "board/pulley-open", gate).Object(),
         .kladkaZatvorena = AddPicture(page.sheet, "board/pulley-closed", gate).Object(),

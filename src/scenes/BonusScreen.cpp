@@ -42,10 +42,9 @@ void AddBonusScreen(SceneObject& canvas) {
 
     SceneObject& status = page.sheet.AddChild("status", At({0, -620 - 2 * air}, {rowWidth, 120}, topEdge));
     constexpr Vec2 pillSize{(rowWidth - gap) / 2, 120};
-    Text& total = AddBadge(status, "total", "", lightPill, Ink(68), At({-(pillSize.x + gap) / 2, 0}, pillSize));
+    Text& total = AddPercentage(status, "total", 72, At({-(pillSize.x + gap) / 2, 0}, pillSize));
     SceneObject& totalPill = *total.Object().Parent();
-    total.Object().position.x = 10;
-    AddIcon(totalPill, "percent", {-80, 0}, 64, rightEdge);
+    total.Object().position.x = pillSize.y * 0.4F;
     Text& countdown = AddBadge(status, "lock", "", darkPill, Light(60), At({(pillSize.x + gap) / 2, 0}, pillSize));
     SceneObject& lockPill = *countdown.Object().Parent();
     const Layout lock = At({70, 4}, {86, 95}, leftEdge);
@@ -58,7 +57,10 @@ void AddBonusScreen(SceneObject& canvas) {
 
     // The trophy takes the place of the button once the level is complete.
     const Layout foot = At({0, 150}, {560, buttonHeight}, bottomEdge);
-    AddIcon(page.sheet.AddChild("done", foot), "trophy", {}, 130);
+    SceneObject& done = page.sheet.AddChild("done", foot);
+    AddIcon(done, "trophy", {}, 140);
+    for (const float x : {-160.0F, 160.0F})
+        AddPicture(done, "ui/star", At({x, 0}, {110, 110}));
     Button& skip = AddButton(page.sheet, "skip", goldButton, foot);
     auto& screen = root.Add<BonusGO>(BonusGO::Widgets{
         .nazovBonusu = page.AddTitle(),

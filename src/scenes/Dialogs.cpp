@@ -61,7 +61,7 @@ void AddNotice(SceneObject& canvas) {
     const Dialog dialog(canvas, "notice", 760);
     dialog.AddMascot<AnimationsGenericOznamCont>("mascot/peek");
     SceneObject& sheet = dialog.AddSheet();
-    Button& button = AddButton(sheet, "continue", tealButton, At({0, buttonLine}, {660, buttonHeight}, bottomEdge));
+    Button& button = AddButton(sheet, "continue", leafButton, At({0, buttonLine}, {660, buttonHeight}, bottomEdge));
 
     auto& view = dialog.root.Add<GenericOznamGO>(GenericOznamGO::Widgets{
         .textOznamu = AddMessage(sheet, 450),
@@ -82,7 +82,7 @@ void AddQuestion(SceneObject& canvas) {
     constexpr Vec2 size{360, buttonHeight};
     AddIconButton(sheet, "cross", coralButton, At({-200, buttonLine}, size, bottomEdge)).onClick =
         std::bind_front(&YesNoOznamGO::ClickNo, &view);
-    AddIconButton(sheet, "check", tealButton, At({200, buttonLine}, size, bottomEdge)).onClick =
+    AddIconButton(sheet, "check", leafButton, At({200, buttonLine}, size, bottomEdge)).onClick =
         std::bind_front(&YesNoOznamGO::ClickYes, &view);
 }
 
@@ -146,7 +146,7 @@ void AddOutOfLives(SceneObject& canvas) {
     });
     life.button.onClick = std::bind_front(&View::ClickZivotReklama, &view);
     coins.button.onClick = std::bind_front(&View::ClickMinceReklama, &view);
-    AddIconButton(sheet, "next", coralButton, At({0, buttonLine - 10}, {480, buttonHeight}, bottomEdge)).onClick =
+    AddIconButton(sheet, "next", leafButton, At({0, buttonLine - 10}, {480, buttonHeight}, bottomEdge)).onClick =
         std::bind_front(&View::ClickPokracovat, &view);
 }
 

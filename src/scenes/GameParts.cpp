@@ -22,7 +22,7 @@ StatusRow::StatusRow(SceneObject& screen, const Layout& layout)
       clock(row.Add<TimeCounter>(AddClockFace(row))) {}
 
 Text& AddQuestionPanel(SceneObject& screen, const Layout& layout) {
-    return AddText(AddBox(screen, "question", panel, layout), "text", Ink(64),
+    return AddText(AddBox(screen, "question", panel, layout), "text", Ink(ByHeight(68, 78)),
                    Fill({padding + gap, padding}, {0, lift}));
 }
 

@@ -16,7 +16,7 @@ constexpr float cornerButtonSize = 150;
 /// Adds a counter, and returns the icon that floats up to it.
 template <class Counter>
 Image& AddCounter(SceneObject& bar, int column, const std::string& name, const std::string& icon) {
-    Text& value = AddBadge(bar, name, icon, darkPill, Light(52), At({Column(column, 3, 288), 0}, {264, 96}));
+    Text& value = AddBadge(bar, name, icon, darkPill, Light(52), At({Column(column, 3, 288), 0}, {252, 96}));
     SceneObject& pill = *value.Object().Parent();
     pill.Add<Counter>(value);
 
@@ -29,7 +29,7 @@ void AddMoneyBar(SceneObject& canvas) {
     SceneObject& root = AddScreenRoot(canvas, "hud");
     root.Add<PenezeStatsGO>();
     SceneObject& bar = root.AddChild("bar", At({0, hudLine}, {860, 200}, topEdge));
-    bar.Add<LivesRefillGO>(AddText(bar, "refill", Outlined(40), At({Column(0, 3, 288) + 35, -76}, {220, 56})));
+    bar.Add<LivesRefillGO>(AddText(bar, "refill", Outlined(40), At({Column(0, 3, 288) + 32, -76}, {220, 56})));
 
     constexpr float slotOffset = 86;
     bar.Add<AnimationsPeneteStatsCont>(AnimationsPeneteStatsCont::Parts{

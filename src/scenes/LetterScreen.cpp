@@ -11,7 +11,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 roomySlot{92, 120};
+constexpr Vec2 roomySlot{104, 132};
 constexpr int tileColumns = 6;
 constexpr float tilePitch = (pageWidth + 14) / tileColumns;
 
@@ -38,11 +38,11 @@ void ArrangeSlots(const std::vector<PismenoGO*>& slots, std::u32string_view answ
 PismenoGO& AddSlot(SceneObject& line, int index) {
     SceneObject& slot = line.AddChild("slot" + std::to_string(index), At({}, roomySlot));
     SceneObject& underlines = slot.AddChild(
-        "underlines", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .position = {0, 12}, .sizeDelta = {-8, 20}});
+        "underlines", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .position = {0, 12}, .sizeDelta = {-16, 20}});
     for (const char* shape : {"ui/underline-1", "ui/underline-2", "ui/underline-3"})
         AddPicture(underlines, shape, Fill());
     return slot.Add<PismenoGO>(underlines,
-                               AddText(slot, "letter", {.size = 80, .colour = teal}, Fill({0, 10}, {0, 8})));
+                               AddText(slot, "letter", {.size = 92, .colour = teal}, Fill({0, 10}, {0, 8})));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void AddLetterScreen(SceneObject& canvas) {
     constexpr int tileLines = GV::TravelLetterTiles / tileColumns;
     const float linePitch = ByHeight(tilePitch + 6, tilePitch + 36);
     const std::vector<Layout> rows =
-        Rows({ByHeight(470, 640), ByHeight(320, 380), tileLines * linePitch}, hintBarHeight);
+        Rows({ByHeight(470, 640), ByHeight(340, 400), tileLines * linePitch}, hintBarHeight);
     Text& clue = AddQuestionPanel(root, rows[0]);
 
     SceneObject& answer = AddBox(root, "answer", panel, rows[1]);

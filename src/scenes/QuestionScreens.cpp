@@ -30,7 +30,7 @@ void AddMultipleChoiceScreen(SceneObject& canvas) {
     std::array<SceneObject*, 4> sliding{};
     for (int i = 0; i < 4; ++i) {
         const Vec2 place{0, rows[2].position.y - Column(i, 4, answerHeight + gap)};
-        answers.push_back(AddTile(root, "answer" + std::to_string(i), 56, At(place, {pageWidth, answerHeight})));
+        answers.push_back(AddTile(root, "answer" + std::to_string(i), 60, At(place, {pageWidth, answerHeight})));
         sliding.at(i) = &answers.back().face->Object();
     }
 

@@ -23,7 +23,7 @@ struct ResultSheet {
                                    At({0, 80 - sheetHeight / 2 - padding - buttonRow / 2}, {pageWidth, buttonRow}))),
           ribbon(AddPicture(sheet, "ui/ribbon", At({0, -10}, {920, 220}, topEdge))),
           heading{ribbon, AddText(ribbon.Object(), "title", Outlined(68), At({0, gap}, {670, 120})),
-                  AddText(sheet, "encouragement", Ink(54), At({0, -290}, {rowWidth - 2 * gap, 220}))} {}
+                  AddText(sheet, "encouragement", Ink(54), At({0, -300}, {rowWidth - 2 * gap, 220}))} {}
 
     ResultPanel::Parts Parts(std::vector<Text*> typedFigures) const {
         return {.hviezdy = AddStars(),
@@ -78,10 +78,10 @@ void AddFieldResult(SceneObject& canvas) {
 
     const auto close = [] { BasicMoznostiSumarGO::Instance().KoniecSumaruButtonClick(); };
     SceneObject& plain = result.buttons.AddChild("withoutAdvert");
-    AddIconButton(plain, "next", coralButton, At({}, {480, buttonRow})).onClick = close;
+    AddIconButton(plain, "next", leafButton, At({}, {480, buttonRow})).onClick = close;
 
     SceneObject& offer = result.buttons.AddChild("withAdvert");
-    AddIconButton(offer, "next", coralButton, At({300, 0}, {360, buttonRow})).onClick = close;
+    AddIconButton(offer, "next", leafButton, At({300, 0}, {360, buttonRow})).onClick = close;
     Button& advert = AddButton(offer, "double", goldButton, At({-200, 0}, {560, buttonRow}));
     advert.onClick = [] { BasicMoznostiSumarGO::Instance().RewardedAdButtonClick(); };
     AddIcon(advert.Object(), "advert", {-165, lift}, 124);
@@ -108,7 +108,7 @@ void AddBonusResult(SceneObject& canvas) {
     const auto icon = [&result](const char* name) -> SceneObject& {
         return AddIcon(result.figures, name, {-310, 0}, 170).Object();
     };
-    AddIconButton(result.buttons, "next", coralButton, At({}, {480, buttonRow})).onClick =
+    AddIconButton(result.buttons, "next", leafButton, At({}, {480, buttonRow})).onClick =
         SpecialMinihraSumarGO::KoniecSumaruButtonClick;
 
     root.Add<SpecialMinihraSumarGO>(SpecialMinihraSumarGO::Widgets{

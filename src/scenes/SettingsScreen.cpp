@@ -13,7 +13,7 @@ using namespace theme;
 class RowList {
 public:
     static constexpr int count = 9;
-    static float Pitch() { return ByHeight(150, 184); }
+    static float Pitch() { return ByHeight(148, 184); }
 
     explicit RowList(SceneObject& sheet) : sheet(sheet) {}
 

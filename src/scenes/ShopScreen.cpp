@@ -21,7 +21,7 @@ struct Shelf {
 };
 
 float ShelfHeight() {
-    return ByHeight(196, 236);
+    return ByHeight(200, 250);
 }
 
 Shelf AddShelf(SceneObject& sheet, int index, const std::string& name, const std::string& icon, Skin buttonSkin) {
@@ -66,7 +66,7 @@ void AddShopScreen(SceneObject& canvas) {
         AddBox(page.sheet, "entrance", card,
                At({0, footHeight - universityHeight / 2}, {rowWidth, universityHeight}, bottomEdge));
     AddPicture(university, "ui/university", At({-210, 0}, {442, 323}));
-    Button& enter = AddButton(university, "enter", coralButton, At({230, -70}, {400, buttonHeight}));
+    Button& enter = AddButton(university, "enter", leafButton, At({230, -70}, {400, buttonHeight}));
     enter.onClick = std::bind_front(&UniverzitaLogoGO::UniverzitaClick, &university.Add<UniverzitaLogoGO>());
 
     root.Add<ObchodGO>(ObchodGO::Widgets{

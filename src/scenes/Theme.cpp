@@ -101,10 +101,9 @@ Text& AddBadge(SceneObject& parent, const std::string& name, const std::string& 
 }
 
 Text& AddPercentage(SceneObject& parent, const std::string& name, float textSize, const Layout& layout) {
-    SceneObject& pill = AddBox(parent, name, lightPill, layout);
-    const float sign = std::round(textSize * 0.9F);
-    AddIcon(pill, "percent", {-gap - sign * 0.6F, 0}, sign, rightEdge);
-    return AddText(pill, "value", Ink(textSize), Fill({gap + sign / 2, 0}, {-sign / 2, 0}));
+    Text& value = AddText(AddBox(parent, name, lightPill, layout), "value", Ink(textSize), Fill({gap, 0}));
+    value.suffix = '%';
+    return value;
 }
 
 Text& AddAdvertStatus(SceneObject& parent, const Layout& layout) {

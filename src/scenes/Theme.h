@@ -50,7 +50,8 @@ constexpr TextStyle Left(TextStyle style) {
     return style;
 }
 
-/// A picture that stretches to any size and keeps its corners.
+/// A picture that stretches to any size and keeps its corners. Of the buttons, leaf leads on, coral refuses or
+/// destroys, gold invites, and teal does the rest.
 struct Skin {
     const char* picture;
     float border;
@@ -61,6 +62,7 @@ inline constexpr Skin face{"ui/face", 56};
 inline constexpr Skin cardBack{"ui/card-back", 56};
 inline constexpr Skin tealButton{"ui/button-teal", 56};
 inline constexpr Skin coralButton{"ui/button-coral", 56};
+inline constexpr Skin leafButton{"ui/button-leaf", 56};
 inline constexpr Skin goldButton{"ui/button-gold", 56};
 inline constexpr Skin darkPill{"ui/pill-dark", 48};
 inline constexpr Skin lightPill{"ui/pill-light", 48};
@@ -106,7 +108,7 @@ struct Page {
     /// The tallest that a page can be.
     static float FullHeight();
     /// What the banner covers of the page's top.
-    static constexpr float headHeight = 110;
+    static constexpr float headHeight = 132;
 
     Page(SceneObject& screenPanel, float height);
 

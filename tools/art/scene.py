@@ -50,9 +50,17 @@ class Scene:
         yield left
 
     def sky(self, *colours, sideways=False):
-        end = (self.block.width, 0) if sideways else (0, HORIZON)
-        paint = self.canvas.gradient((0, 0), end, colours)
-        self.pen.fill(paint, box(self.block.width / 2, -10, self.block.width + 20, HORIZON + 80))
+        if not sideways:
+            self._sky_strip(self.canvas.gradient((0, 0), (0, HORIZON), colours), 0, self.block.width)
+            return
+        # A gradient has only 256 steps, which would show as bands across the whole width.
+        stride = self.block.width // (len(colours) - 1)
+        for i in range(len(colours) - 1):
+            left, right = i * stride, (i + 1) * stride
+            self._sky_strip(self.canvas.gradient((left, 0), (right, 0), colours[i : i + 2]), left, right)
+
+    def _sky_strip(self, paint, left, right):
+        self.pen.fill(paint, box((left + right) / 2, -10, right - left + 20, HORIZON + 80))
 
     def haze(self, colour):
         """A glow that thickens towards the horizon."""

@@ -60,6 +60,8 @@ void ScrollList::LateUpdate() {
 void ScrollList::ScrollBy(float distance) {
     const float range = std::max(content.LocalRect().size.y - Object().LocalRect().size.y, 0.0F);
     content.position.y = std::clamp(content.position.y + distance, 0.0F, range);
+    if (thumb && range > 0)
+        thumb->anchorMin.y = thumb->anchorMax.y = thumb->pivot.y = 1 - content.position.y / range;
 }
 
 } // namespace quorvex

@@ -15,6 +15,9 @@ public:
     void OnRelease() override { held = false; }
     void OnWheel(float notches) override;
 
+    /// If set, it travels down its parent as the list scrolls.
+    SceneObject* thumb = nullptr;
+
 private:
     void Awake() override { Object().clipsChildren = true; }
     void OnDisable() override;

@@ -21,8 +21,8 @@ void Text::Draw(Canvas& canvas) const {
         return;
 
     const Rect box = Object().LocalRect();
-    if (setting.text != text || setting.box != box.size)
-        setting = Typeset(text);
+    if (const std::string content = text + suffix; setting.text != content || setting.box != box.size)
+        setting = Typeset(content);
 
     const bool onDarkGround = ground && ground->colour.IsDark();
     const Colour fill = onDarkGround ? style.light.WithAlpha(colour.a) : colour;

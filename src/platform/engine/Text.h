@@ -28,9 +28,11 @@ public:
         : text(std::move(text)), colour(style.colour), style(style) {}
 
     /// Whether a text would fit the box without going below the style's least size.
-    bool Fits(const std::string& candidate) const { return Typeset(candidate).fits; }
+    bool Fits(const std::string& candidate) const { return Typeset(candidate + suffix).fits; }
 
     std::string text;
+    /// Drawn after the text, as the sign of a number's unit.
+    std::string suffix;
     Colour colour;
     /// The face that the text lies on, if that changes colour. On a dark one the text turns light, with an outline.
     const Image* ground = nullptr;
