@@ -20,7 +20,7 @@ Sprite::Sprite(const std::shared_ptr<const Artwork>& artwork, PixelSize size, fl
     const int corner = std::min({Snap(border * density), size.width / 2, size.height / 2});
     if (corner >= smallestCorner) {
         pieces.push_back({{0, 0, size.width, size.height},
-                          Tile([=] { return artwork->RasteriseSliced(size, border, corner); }, corner)});
+                          Patch([=] { return artwork->RasteriseSliced(size, border, corner); }, corner)});
         return;
     }
 
@@ -28,19 +28,19 @@ Sprite::Sprite(const std::shared_ptr<const Artwork>& artwork, PixelSize size, fl
     for (int x = 0; x < size.width; x += step) {
         for (int y = 0; y < size.height; y += longestSide) {
             const SDL_Rect area{x, y, std::min(step, size.width - x), std::min(longestSide, size.height - y)};
-            pieces.push_back({area, Tile([=] { return artwork->Rasterise(size, area); })});
+            pieces.push_back({area, Patch([=] { return artwork->Rasterise(size, area); })});
         }
     }
 }
 
 Sprite::Sprite(Font::Line line) : size{line.bitmap->w, line.bitmap->h}, centre(line.centre) {
     const auto bitmap = std::make_shared<Bitmap>(std::move(line.bitmap));
-    pieces.push_back({{0, 0, size.width, size.height}, Tile([bitmap] { return std::move(*bitmap); })});
+    pieces.push_back({{0, 0, size.width, size.height}, Patch([bitmap] { return std::move(*bitmap); })});
 }
 
 void Sprite::MakeAhead(Worker& worker) const {
     for (const Piece& piece : pieces)
-        piece.tile.MakeAhead(worker);
+        piece.patch.MakeAhead(worker);
 }
 
 bool Sprite::Hides(const SDL_Rect& view, const Pose& pose) {
@@ -50,12 +50,12 @@ bool Sprite::Hides(const SDL_Rect& view, const Pose& pose) {
     return pose.angle == 0 && pose.tint.a == 255 && SDL_RectEquals(&covered, &view) &&
            std::ranges::all_of(pieces, [&](Piece& piece) {
                const SDL_Rect target = Place(piece.area, pose);
-               return !SDL_HasIntersection(&target, &view) || piece.tile.IsOpaque();
+               return !SDL_HasIntersection(&target, &view) || piece.patch.IsOpaque();
            });
 }
 
 void Sprite::Draw(SDL_Renderer* renderer, const SDL_Rect& view, const Pose& pose) {
-    for (auto& [area, tile] : pieces) {
+    for (auto& [area, patch] : pieces) {
         const SDL_Rect target = Place(area, pose);
         if (SDL_RectEmpty(&target))
             continue;
@@ -63,16 +63,16 @@ void Sprite::Draw(SDL_Renderer* renderer, const SDL_Rect& view, const Pose& pose
         if (pose.angle != 0) {
             const SDL_FRect exact{static_cast<float>(target.x), static_cast<float>(target.y),
                                   static_cast<float>(target.w), static_cast<float>(target.h)};
-            tile.DrawTurned(renderer, exact, pose.tint, -pose.angle,
-                            {pose.centre.x - exact.x, pose.centre.y - exact.y});
+            patch.DrawTurned(renderer, exact, pose.tint, -pose.angle,
+                             {pose.centre.x - exact.x, pose.centre.y - exact.y});
         } else if (SDL_HasIntersection(&target, &view)) {
-            tile.Draw(renderer, target, pose.tint);
+            patch.Draw(renderer, target, pose.tint);
         }
     }
 }
 
 SDL_Rect Sprite::Place(const SDL_Rect& area, const Pose& pose) const {
-    // Edges are snapped rather than sizes, so that neighbouring tiles meet at any scale.
+    // Edges are snapped rather than sizes, so that neighbouring patches meet at any scale.
     const double scale = pose.scale;
     const auto x = [&](int edge) { return Snap(pose.centre.x + (edge - double{centre.x}) * scale); };
     const auto y = [&](int edge) { return Snap(pose.centre.y + (edge - double{centre.y}) * scale); };

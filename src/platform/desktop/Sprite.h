@@ -2,7 +2,7 @@
 
 #include "platform/desktop/Artwork.h"
 #include "platform/desktop/Font.h"
-#include "platform/desktop/Tile.h"
+#include "platform/desktop/Patch.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ inline int Snap(double position) {
     return static_cast<int>(std::floor(position + 0.51));
 }
 
-/// A picture or a line of text at its size in real pixels. A large one is cut into tiles, and only those in view are
+/// A picture or a line of text at its size in real pixels. A large one is cut into patches, and only those in view are
 /// waited for.
 class Sprite {
 public:
@@ -42,7 +42,7 @@ public:
 private:
     struct Piece {
         SDL_Rect area;
-        Tile tile;
+        Patch patch;
     };
 
     SDL_Rect Place(const SDL_Rect& area, const Pose& pose) const;

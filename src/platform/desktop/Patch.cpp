@@ -1,4 +1,4 @@
-#include "platform/desktop/Tile.h"
+#include "platform/desktop/Patch.h"
 
 #include "platform/desktop/Worker.h"
 
@@ -33,20 +33,20 @@ std::array<SDL_Rect, 4> Surround(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 } // namespace
 
-Tile::Tile(Recipe recipe, int frame) : pixels(std::make_shared<Pixels>(std::move(recipe), frame)) {}
+Patch::Patch(Recipe recipe, int frame) : pixels(std::make_shared<Pixels>(std::move(recipe), frame)) {}
 
-void Tile::MakeAhead(Worker& worker) const {
+void Patch::MakeAhead(Worker& worker) const {
     worker.Post([wanted = std::weak_ptr(pixels)] {
         if (const auto still = wanted.lock())
             still->Make();
     });
 }
 
-bool Tile::IsOpaque() {
+bool Patch::IsOpaque() {
     return IsAllCore() && pixels->core.opaque;
 }
 
-void Tile::Draw(SDL_Renderer* renderer, const SDL_Rect& target, Colour tint) {
+void Patch::Draw(SDL_Renderer* renderer, const SDL_Rect& target, Colour tint) {
     const SDL_Rect& bounds = Await().bounds;
     const Core& core = pixels->core;
     if (IsAllCore()) {
@@ -65,12 +65,12 @@ void Tile::Draw(SDL_Renderer* renderer, const SDL_Rect& target, Colour tint) {
     }
 }
 
-void Tile::DrawTurned(SDL_Renderer* renderer, const SDL_FRect& target, Colour tint, float degrees, SDL_FPoint pivot) {
+void Patch::DrawTurned(SDL_Renderer* renderer, const SDL_FRect& target, Colour tint, float degrees, SDL_FPoint pivot) {
     Await();
     SDL_RenderCopyExF(renderer, Texture(renderer, tint, true), nullptr, &target, degrees, &pivot, SDL_FLIP_NONE);
 }
 
-void Tile::Pixels::Make() {
+void Patch::Pixels::Make() {
     std::call_once(made, [this] {
         try {
             bitmap = std::exchange(recipe, {})();
@@ -84,7 +84,7 @@ void Tile::Pixels::Make() {
     });
 }
 
-Tile::Core Tile::Examine(const SDL_Surface& bitmap, int frame) {
+Patch::Core Patch::Examine(const SDL_Surface& bitmap, int frame) {
     const SDL_Rect area{frame, frame, bitmap.w - 2 * frame, bitmap.h - 2 * frame};
     if (SDL_RectEmpty(&area))
         return {};
@@ -104,18 +104,18 @@ Tile::Core Tile::Examine(const SDL_Surface& bitmap, int frame) {
     return {area, common >> 24 == 255, differing == 0 ? std::optional(ColourOf(first)) : std::nullopt};
 }
 
-const Tile::Pixels& Tile::Await() {
+const Patch::Pixels& Patch::Await() {
     pixels->Make();
     if (pixels->failure)
         std::rethrow_exception(pixels->failure);
     return *pixels;
 }
 
-bool Tile::IsAllCore() {
+bool Patch::IsAllCore() {
     return SDL_RectEquals(&Await().core.area, &pixels->bounds);
 }
 
-SDL_Texture* Tile::Texture(SDL_Renderer* renderer, Colour tint, bool blend) {
+SDL_Texture* Patch::Texture(SDL_Renderer* renderer, Colour tint, bool blend) {
     if (!texture) {
         // Without alpha the texture has the screen's own format, and drawing it is a plain copy of rows.
         const SDL_PixelFormatEnum format = IsOpaque() ? SDL_PIXELFORMAT_XRGB8888 : bitmapFormat;
@@ -134,7 +134,7 @@ SDL_Texture* Tile::Texture(SDL_Renderer* renderer, Colour tint, bool blend) {
     return texture.get();
 }
 
-void Tile::DrawCore(SDL_Renderer* renderer, const SDL_Rect& target, Colour tint) {
+void Patch::DrawCore(SDL_Renderer* renderer, const SDL_Rect& target, Colour tint) {
     const Core& core = pixels->core;
     const bool blend = !core.opaque || tint.a < 255;
     if (core.flat) {

@@ -13,12 +13,12 @@ namespace quorvex {
 class Worker;
 
 /// One texture's worth of pixels, made when first needed and drawn in the cheapest way that they allow.
-class Tile {
+class Patch {
 public:
     using Recipe = std::function<Bitmap()>;
 
-    /// Within a `frame` of that many pixels the tile is likely to be opaque or of one colour.
-    explicit Tile(Recipe recipe, int frame = 0);
+    /// Within a `frame` of that many pixels the patch is likely to be opaque or of one colour.
+    explicit Patch(Recipe recipe, int frame = 0);
 
     /// Has the pixels made in the background. Should they be needed before the worker gets to them, whoever needs
     /// them makes them.
