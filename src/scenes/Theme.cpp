@@ -1,6 +1,7 @@
 #include "scenes/Theme.h"
 
 #include "core/ScreenFit.h"
+#include "persistence/DatabaseQuestionManagerGO.h"
 #include "platform/Platform.h"
 
 #include <numeric>
@@ -8,7 +9,6 @@
 namespace quorvex::theme {
 namespace {
 
-constexpr int bonusLevels = 28;
 constexpr Vec2 bannerSize{920, 220};
 /// How far a page's banner stands out above it.
 constexpr float bannerOverhang = 100;
@@ -134,8 +134,8 @@ std::string TokenPicture(int levelId) {
 
 SceneObject& AddTokens(SceneObject& parent, const std::string& name, const Layout& layout) {
     SceneObject& tokens = parent.AddChild(name, layout);
-    for (int level = 1; level <= bonusLevels; ++level)
-        AddPicture(tokens, TokenPicture(level), Fill()).Object().SetActive(false);
+    for (const auto& level : DatabaseQuestionManagerGO::Instance().specialQuestionsSettings.nastavenia)
+        AddPicture(tokens, TokenPicture(level.level_id), Fill()).Object().SetActive(false);
     return tokens;
 }
 
