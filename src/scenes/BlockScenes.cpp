@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quorvex {
 
 namespace {
@@ -36,6 +38,7 @@ struct Block {
     Vec2 pulley;
     Vec2 lowerArrow;
     Vec2 higherArrow;
+    bool isLast = false;
 
     int FieldsBefore() const { return (number - 1) * GV::PocetBasicPolicokVLeveli; }
 };
@@ -64,6 +67,8 @@ std::vector<Block> ReadBlocks(const nlohmann::json& board) {
             throw std::runtime_error(fmt::format("block {} needs a number from 1 to {} and {} fields", block.number,
                                                  lastWithThreeDigitFields, GV::PocetBasicPolicokVLeveli));
     }
+    if (!blocks.empty())
+        std::ranges::max_element(blocks, {}, &Block::number)->isLast = true;
     return blocks;
 }
 
@@ -148,6 +153,12 @@ void BuildBlock(SceneObject& root, const Block& block) {
     AddPulley(root, block);
     AddArrow(root, block.lowerArrow, false);
     AddArrow(root, block.higherArrow, true);
+
+    // An arrow that leads nowhere hides, and these stand in its place.
+    if (block.number == 1)
+        AddPicture(root, "board/start", InWorld(block.lowerArrow, {200, 200}));
+    if (block.isLast)
+        AddPicture(root, "icons/trophy", InWorld(block.higherArrow, {160, 160}));
 }
 
 } // namespace
