@@ -188,16 +188,15 @@ TEST(Shipped, TextsAreTidyAndShortEnoughToReadAgainstTheClock) {
 }
 
 TEST(Shipped, EveryAchievementResultAndReminderHasItsTexts) {
-    std::vector<AchievementsData::AvailableAchievements> all;
-    for (int number = 0; number < 73; ++number)
-        all.push_back(static_cast<AchievementsData::AvailableAchievements>(number));
-
+    constexpr int achievements = 73;
     for (const std::string& language : Languages()) {
         SCOPED_TRACE(language);
         auto strings = StringsByField(language);
-        std::vector<AchievementsData::AvailableAchievements> named;
-        std::ranges::transform(strings["achievement"], std::back_inserter(named), AchievementsData::FromMemberName);
-        EXPECT_THAT(named, WhenSorted(ContainerEq(all)));
+        for (int number = 0; number < achievements; ++number) {
+            const auto achievement = static_cast<AchievementsData::AvailableAchievements>(number);
+            EXPECT_EQ(std::ranges::count(strings["achievement"], achievement, AchievementsData::FromMemberName), 1)
+                << AchievementsData::GetAchievementConstatFromEnum(achievement);
+        }
         Duplicates names;
         for (const std::string& name : strings["achievementName"])
             names.Add(name);
