@@ -11,6 +11,7 @@ void Simulation::StartEngine() {
     device.window.notices.clear();
     device.adverts.showing = false;
     engine.emplace(device.Interfaces(realGraphics, realHttp));
+    engineStarted.Raise();
 }
 
 void Simulation::LoadScene(const std::string& name, Scenes::Builder build) {
@@ -47,8 +48,10 @@ void Simulation::Send(const WindowEvent& event) {
 
 void Simulation::Step(Seconds time) {
     device.clock.elapsed += time;
-    if (TheEngine().IsRunning())
-        TheEngine().Frame();
+    if (!TheEngine().IsRunning())
+        return;
+    TheEngine().Frame();
+    framePlayed.Raise();
 }
 
 } // namespace quorvex

@@ -33,6 +33,10 @@ public:
     Graphics* realGraphics = nullptr;
     Http* realHttp = nullptr;
 
+    // For onlookers. A new engine has no scenes yet, and what a handler throws reaches the test.
+    Event<> engineStarted;
+    Event<> framePlayed;
+
 private:
     void Step(Seconds time);
 
