@@ -13,7 +13,7 @@ using T = UILanguageSO;
 } // namespace
 
 void TutorialsManager::ZobrazPrvotneTutorialUvitanie(const Action& onEnd) {
-    if (!IsDue(uvodnaObrazovka)) {
+    if (!IsDue(MozemUkazatTutorialUvodnaObrazovka)) {
         RunIfSet(onEnd);
         return;
     }
@@ -25,65 +25,69 @@ void TutorialsManager::ZobrazPrvotneTutorialUvitanie(const Action& onEnd) {
 }
 
 void TutorialsManager::ZobrazTutorialNastavenia(const Action& onEnd) {
-    Offer(nastavenia, {&T::tutNastavenia1, &T::tutNastavenia2}, onEnd);
+    Offer(MozemUkazatTutorialNastavenia, {&T::tutNastavenia1, &T::tutNastavenia2}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialObchod(const Action& onEnd) {
-    Offer(obchod, {&T::tutObchod1, &T::tutObchod2}, onEnd);
+    Offer(MozemUkazatTutorialObchod, {&T::tutObchod1, &T::tutObchod2}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialUniverzita(const Action& onEnd) {
-    Offer(univerzita, {&T::tutUniverzita1, &T::tutUniverzita2}, onEnd);
+    Offer(MozemUkazatTutorialUniverzita, {&T::tutUniverzita1, &T::tutUniverzita2}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialAchievementy(const Action& onEnd) {
-    Offer(achievementy, {&T::tutAchievementy1, &T::tutAchievementy2}, onEnd);
+    Offer(MozemUkazatTutorialAchievementy, {&T::tutAchievementy1, &T::tutAchievementy2}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialFirstGamePlay(const Action& onGenericEnd, const Action& onTutorialSuccessfulEnd) {
-    Offer(firstGamePlay, {&T::tutFirstGameplay1, &T::tutFirstGameplay2}, [=, shown = IsDue(firstGamePlay)] {
-        if (shown)
-            RunIfSet(onTutorialSuccessfulEnd);
-        RunIfSet(onGenericEnd);
-    });
+    Offer(MozemUkazatTutorialFirstGamePlay, {&T::tutFirstGameplay1, &T::tutFirstGameplay2},
+          [=, shown = IsDue(MozemUkazatTutorialFirstGamePlay)] {
+              if (shown)
+                  RunIfSet(onTutorialSuccessfulEnd);
+              RunIfSet(onGenericEnd);
+          });
 }
 
 void TutorialsManager::ZobrazTutorialFirstBonusUnlock(const Action& onEnd) {
-    Offer(firstBonusUnlock, {&T::tutFirstBonusUnlock1}, onEnd);
+    Offer(MozemUkazatTutorialFirstBonusUnlock, {&T::tutFirstBonusUnlock1}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialBasicBasicQuestionGame(const Action& onEnd) {
-    Offer(basicBasicQuestionGame, {&T::tutBBQ1, &T::tutBBQ2, &T::tutBBQ3}, onEnd);
+    Offer(MozemUkazatTutorialBasicBasicQuestionGame, {&T::tutBBQ1, &T::tutBBQ2, &T::tutBBQ3}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialBasicBasicQuestionGameSumar(const Action& onEnd) {
-    Offer(basicBasicQuestionGameSumar, {&T::tutBBQSumar1, &T::tutBBQSumar2}, onEnd);
+    Offer(MozemUkazatTutorialBasicBasicQuestionGameSumar, {&T::tutBBQSumar1, &T::tutBBQSumar2}, onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialBonusSumar(const Action& onEnd) {
-    Offer(bonusSumar,
+    Offer(MozemUkazatTutorialBonusSumar,
           {&T::tutBonus1, &T::tutBonus2, &T::tutBonus3, &T::tutBonus4, &T::tutBonus5, &T::tutBonus6, &T::tutBonus7},
           onEnd);
 }
 
 void TutorialsManager::ZobrazTutorialTrojlevelSumar(const Action& onEnd) {
-    Offer(trojlevelSumar, {&T::tutTQSumar1, &T::tutTQSumar2}, onEnd);
+    Offer(MozemUkazatTutorialTrojlevelSumar, {&T::tutTQSumar1, &T::tutTQSumar2}, onEnd);
 }
 
 void TutorialsManager::ResetniStavVsetkychTutorialov(const Action& onYes) {
     const auto reset = [this, onYes] {
-        uvodnaObrazovka.Set(false);
-        for (Flag* flag :
-             {&suTutorialneSpravyPovolene, &nastavenia, &obchod, &univerzita, &achievementy, &firstGamePlay,
-              &firstBonusUnlock, &basicBasicQuestionGame, &basicBasicQuestionGameSumar, &bonusSumar, &trojlevelSumar})
+        MozemUkazatTutorialUvodnaObrazovka.Set(false);
+        for (PreferenceFlag* flag :
+             {&MozemUkazovatTutorialneSpravy, &MozemUkazatTutorialNastavenia, &MozemUkazatTutorialObchod,
+              &MozemUkazatTutorialUniverzita, &MozemUkazatTutorialAchievementy, &MozemUkazatTutorialFirstGamePlay,
+              &MozemUkazatTutorialFirstBonusUnlock, &MozemUkazatTutorialBasicBasicQuestionGame,
+              &MozemUkazatTutorialBasicBasicQuestionGameSumar, &MozemUkazatTutorialBonusSumar,
+              &MozemUkazatTutorialTrojlevelSumar})
             flag->Set(true);
         RunIfSet(onYes);
     };
-    const auto turnOff = [this] { suTutorialneSpravyPovolene.Set(false); };
+    const auto turnOff = [this] { MozemUkazovatTutorialneSpravy.Set(false); };
     NotificationManager::Instance().ShowYesNoMessageToUser(Texts().tutNastaveniaReset1, reset, turnOff);
 }
 
-void TutorialsManager::Offer(Flag& tutorial, Pages pages, const Action& onEnd) {
+void TutorialsManager::Offer(PreferenceFlag& tutorial, Pages pages, const Action& onEnd) {
     if (!IsDue(tutorial)) {
         RunIfSet(onEnd);
         return;
@@ -105,8 +109,8 @@ void TutorialsManager::ShowPages(Pages pages, const Action& onEnd) {
 }
 
 void TutorialsManager::AnswerWelcome(bool wantsTutorials, const Action& onEnd) {
-    suTutorialneSpravyPovolene.Set(wantsTutorials);
-    uvodnaObrazovka.Set(false);
+    MozemUkazovatTutorialneSpravy.Set(wantsTutorials);
+    MozemUkazatTutorialUvodnaObrazovka.Set(false);
     if (wantsTutorials) {
         RemoteAnalyticsManager::Instance().ZaciatocnePrijatieTutorialov();
         RunIfSet(onEnd);

@@ -8,6 +8,23 @@
 
 namespace quorvex {
 
+/// The preference keys of the tutorials.
+struct TutorialsData {
+    static constexpr auto SuTutorialneSpravyPovoleneString = "suTutorialneSpravyPovolene";
+    static constexpr auto MozemUkazatTutorialUvodnaObrazovkaString = "mozemUkazatTutorialUvodnaObrazovka";
+    static constexpr auto MozemUkazatTutorialNastaveniaString = "mozemUkazatTutorialNastavenia";
+    static constexpr auto MozemUkazatTutorialObchodString = "mozemUkazatTutorialObchod";
+    static constexpr auto MozemUkazatTutorialUniverzitaString = "mozemUkazatTutorialUniverzita";
+    static constexpr auto MozemUkazatTutorialAchievementyString = "mozemUkazatTutorialAchievementy";
+    static constexpr auto MozemUkazatTutorialFirstGamePlayString = "mozemUkazatTutorialFirstGamePlay";
+    static constexpr auto MozemUkazatTutorialFirstBonusUnlockString = "mozemUkazatTutorialFirstBonusUnlock";
+    static constexpr auto MozemUkazatTutorialBasicBasicQuestionGameString = "mozemUkazatTutorialBasicBasicQuestionGame";
+    static constexpr auto MozemUkazatTutorialBasicBasicQuestionGameSumarString =
+        "mozemUkazatTutorialBasicBasicQuestionGameSumar";
+    static constexpr auto MozemUkazatTutorialBonusSumarString = "mozemUkazatTutorialBonusSumar";
+    static constexpr auto MozemUkazatTutorialTrojlevelSumarString = "mozemUkazatTutorialTrojlevelSumar";
+};
+
 /// Explains the game in eleven short chains of notices, each shown until it has been read to its end once.
 /// A tutorial that is not due runs its end callback at once.
 class TutorialsManager : public Singleton<TutorialsManager> {
@@ -33,31 +50,31 @@ public:
     /// Asks first. Yes makes every tutorial but the welcome due again, and no turns them all off.
     void ResetniStavVsetkychTutorialov(const Action& onYes);
 
+    /// The master switch: while it is off no tutorial is due.
+    PreferenceFlag MozemUkazovatTutorialneSpravy{TutorialsData::SuTutorialneSpravyPovoleneString,
+                                                 GV::DefaultTutorialsEnabled};
+    // Each is on until its tutorial has been read.
+    PreferenceFlag MozemUkazatTutorialUvodnaObrazovka{TutorialsData::MozemUkazatTutorialUvodnaObrazovkaString, true};
+    PreferenceFlag MozemUkazatTutorialNastavenia{TutorialsData::MozemUkazatTutorialNastaveniaString, true};
+    PreferenceFlag MozemUkazatTutorialObchod{TutorialsData::MozemUkazatTutorialObchodString, true};
+    PreferenceFlag MozemUkazatTutorialUniverzita{TutorialsData::MozemUkazatTutorialUniverzitaString, true};
+    PreferenceFlag MozemUkazatTutorialAchievementy{TutorialsData::MozemUkazatTutorialAchievementyString, true};
+    PreferenceFlag MozemUkazatTutorialFirstGamePlay{TutorialsData::MozemUkazatTutorialFirstGamePlayString, true};
+    PreferenceFlag MozemUkazatTutorialFirstBonusUnlock{TutorialsData::MozemUkazatTutorialFirstBonusUnlockString, true};
+    PreferenceFlag MozemUkazatTutorialBasicBasicQuestionGame{
+        TutorialsData::MozemUkazatTutorialBasicBasicQuestionGameString, true};
+    PreferenceFlag MozemUkazatTutorialBasicBasicQuestionGameSumar{
+        TutorialsData::MozemUkazatTutorialBasicBasicQuestionGameSumarString, true};
+    PreferenceFlag MozemUkazatTutorialBonusSumar{TutorialsData::MozemUkazatTutorialBonusSumarString, true};
+    PreferenceFlag MozemUkazatTutorialTrojlevelSumar{TutorialsData::MozemUkazatTutorialTrojlevelSumarString, true};
+
 private:
     using Pages = std::vector<std::string UILanguageSO::*>;
 
-    /// One flag of the preferences that starts out on.
-    struct Flag : PreferenceFlag {
-        explicit Flag(const char* key) : PreferenceFlag(key, GV::DefaultTutorialsEnabled) {}
-    };
-
-    bool IsDue(const Flag& tutorial) const { return suTutorialneSpravyPovolene.Get() && tutorial.Get(); }
-    void Offer(Flag& tutorial, Pages pages, const Action& onEnd);
+    bool IsDue(const PreferenceFlag& tutorial) const { return MozemUkazovatTutorialneSpravy.Get() && tutorial.Get(); }
+    void Offer(PreferenceFlag& tutorial, Pages pages, const Action& onEnd);
     static void ShowPages(Pages pages, const Action& onEnd);
     void AnswerWelcome(bool wantsTutorials, const Action& onEnd);
-
-    Flag suTutorialneSpravyPovolene{"suTutorialneSpravyPovolene"};
-    Flag uvodnaObrazovka{"mozemUkazatTutorialUvodnaObrazovka"};
-    Flag nastavenia{"mozemUkazatTutorialNastavenia"};
-    Flag obchod{"mozemUkazatTutorialObchod"};
-    Flag univerzita{"mozemUkazatTutorialUniverzita"};
-    Flag achievementy{"mozemUkazatTutorialAchievementy"};
-    Flag firstGamePlay{"mozemUkazatTutorialFirstGamePlay"};
-    Flag firstBonusUnlock{"mozemUkazatTutorialFirstBonusUnlock"};
-    Flag basicBasicQuestionGame{"mozemUkazatTutorialBasicBasicQuestionGame"};
-    Flag basicBasicQuestionGameSumar{"mozemUkazatTutorialBasicBasicQuestionGameSumar"};
-    Flag bonusSumar{"mozemUkazatTutorialBonusSumar"};
-    Flag trojlevelSumar{"mozemUkazatTutorialTrojlevelSumar"};
 };
 
 /// The tutorials' place in the main scene.
