@@ -2,6 +2,8 @@
 #include "gameplay/screens/TimeCounter.h"
 #include "support/PlayingSmallBanks.h"
 
+#include <algorithm>
+
 namespace quorvex {
 namespace {
 
@@ -33,7 +35,15 @@ struct BonusGames : PlayingSmallBanks {
         ASSERT_TRUE(player.WaitUntil([&] { return eyes::TryFind("bonusResult") && player.TakesInput(); }, 2min));
     }
 
-    static std::string Summary() { return eyes::Read("bonusResult/answers") + " " + eyes::Read("bonusResult/percent"); }
+    /// The answers, their share and the stars.
+    static std::string Summary() {
+        const auto isLitStar = [](const Image* image) {
+            return image->picture == "ui/star" && image->IsLive() && image->colour.a == 255;
+        };
+        const auto stars = std::ranges::count_if(eyes::Find("bonusResult").GetInChildren<Image>(), isLitStar);
+        return fmt::format("{} {} {}", eyes::Read("bonusResult/answers"), eyes::Read("bonusResult/percent"),
+                           std::string(stars, '*'));
+    }
     static bool SummaryIsAWin() { return eyes::ImageOf("bonusResult/ribbon").colour == GV::ZelenaFarbaStuha; }
     static Seconds TimeLeft() { return eyes::AllLive<TimeCounter>().at(0)->Left(); }
 
@@ -65,7 +75,7 @@ TEST_F(BonusGames, MultipleChoiceAsksEachQuestionOnceAndCostsNoLives) {
 
     EXPECT_THAT(asked, UnorderedElementsAre("en bonus-choice 101", "en bonus-choice 102", "en bonus-choice 103",
                                             "en bonus-choice 104"));
-    EXPECT_EQ(Summary(), "2/4 50%");
+    EXPECT_EQ(Summary(), "2/4 50% **");
     EXPECT_FALSE(SummaryIsAWin());
     EXPECT_THAT(Reported(), ElementsAre(MatchesRegex(R"(special_basic_minigame a="10.c,10.,10.,10.c" .* h="")")));
     player.CloseSummary();
@@ -76,14 +86,14 @@ TEST_F(BonusGames, MultipleChoiceAsksEachQuestionOnceAndCostsNoLives) {
 TEST_F(BonusGames, TrueOrFalseKeepsTheBestOfSeveralPlays) {
     player.StartBonusGame("game-true-false");
     player.Answer({Right, Right, Timeout, Right});
-    EXPECT_EQ(Summary(), "3/4 75%");
+    EXPECT_EQ(Summary(), "3/4 75% ****");
     EXPECT_TRUE(SummaryIsAWin());
     EXPECT_THAT(Reported(), ElementsAre(MatchesRegex(R"(special_tf_minigame a="10.c,10.c,10.,10.c" .*)")));
     player.CloseSummary();
 
     player.StartBonusGame("game-true-false");
     player.Answer({Wrong, Wrong, Right, Wrong});
-    EXPECT_EQ(Summary(), "1/4 25%");
+    EXPECT_EQ(Summary(), "1/4 25% *");
     player.CloseSummary();
     EXPECT_THAT(player.Save().Table("SPECIAL"), ElementsAre("1|0|3|0"));
     EXPECT_EQ(player.Save().Value("lives"), "5");
@@ -95,20 +105,30 @@ TEST_F(BonusGames, HintsCostTheBonusPrices) {
     EXPECT_EQ(player.Hud().coins, 130);
     player.Tap("hourglassHint/hourglass");
     EXPECT_EQ(player.Hud().coins, 110);
-    // Leaving cuts short the second for which the button rests.
-    player.Back();
-    player.StartBonusGame("game-choice");
-    player.Tap("hourglassHint/hourglass");
-    EXPECT_EQ(player.Hud().coins, 90);
     player.Back();
 
     player.StartBonusGame("game-true-false");
     player.Tap("hourglassHint/hourglass");
     player.Tap("brainHint/brain");
-    EXPECT_EQ(player.Hud().coins, 30);
+    EXPECT_EQ(player.Hud().coins, 50);
     player.Answer({Wrong, Wrong, Wrong});
-    EXPECT_EQ(Summary(), "1/4 25%");
+    EXPECT_EQ(Summary(), "1/4 25% *");
     EXPECT_THAT(Reported(), ElementsAre(EndsWith(R"(h="C_1:1;M_1:1")")));
+}
+
+TEST_F(BonusGames, AHintButtonHiddenWhileItRestsIsOnOfferInTheNextGame) {
+    // Only a field, left for the background, takes the screen away in less than the button's second.
+    player.Back();
+    player.OpenField(5);
+    player.Tap("hourglassHint/hourglass");
+    player.GoToBackground();
+    player.ReturnToForeground();
+    player.Settle();
+
+    player.OpenBonus(1);
+    player.StartBonusGame("game-choice");
+    player.Tap("hourglassHint/hourglass");
+    EXPECT_EQ(player.Hud().coins, 150 - 10 - 20);
 }
 
 TEST_F(BonusGames, TheBackKeyAndTheBackgroundLeaveEachGameWithoutATrace) {
@@ -177,7 +197,7 @@ TEST_F(BonusGames, MemoryDealsTwoHalvesUnderOneClockAndMissesCostOnlyTime) {
     EXPECT_NEAR((before - TimeLeft()).count(), 0.5, 0.1) << "only the match's own motion counts";
 
     Match(6);
-    EXPECT_EQ(Summary(), "12/12 100%");
+    EXPECT_EQ(Summary(), "12/12 100% *****");
     EXPECT_THAT(Reported(), ElementsAre(AllOf(StartsWith("special_pex_minigame"), HasSubstr(R"(not="13")"))));
     EXPECT_THAT(player.Save().Table("SPECIAL"), ElementsAre("1|0|0|12"));
 }
@@ -201,8 +221,8 @@ TEST_F(BonusGames, MemoryEndsOnceWhereverItsTimeRunsOutAroundAMatch) {
     };
     // A match counts once its motion of 0.45 s is over.
     for (const auto& [match, left, summary] :
-         {Case{1, 300ms, "0/12 0%"}, Case{6, 300ms, "5/12 42%"}, Case{6, 700ms, "6/12 50%"},
-          Case{12, 300ms, "11/12 92%"}, Case{12, 700ms, "12/12 100%"}}) {
+         {Case{1, 300ms, "0/12 0% "}, Case{6, 300ms, "5/12 42% **"}, Case{6, 700ms, "6/12 50% **"},
+          Case{12, 300ms, "11/12 92% *****"}, Case{12, 700ms, "12/12 100% *****"}}) {
         SCOPED_TRACE(summary);
         player.StartBonusGame("game-pairs");
         Match(match - 1);
@@ -225,7 +245,7 @@ struct BonusGamesWithSparePairs : BonusGames {
 TEST_F(BonusGamesWithSparePairs, PairsThatAreNeverDealtCountAsMissed) {
     player.StartBonusGame("game-pairs");
     Match(12);
-    EXPECT_EQ(Summary(), "12/15 80%");
+    EXPECT_EQ(Summary(), "12/15 80% ****");
 }
 
 } // namespace
