@@ -4,6 +4,7 @@
 #include "core/GV.h"
 #include "core/SceneManager.h"
 #include "gameplay/board/BonusPoleGO.h"
+#include "persistence/SessionManager.h"
 #include "platform/Unicode.h"
 #include "scenes/GameScenes.h"
 
@@ -56,6 +57,11 @@ SavedGame Player::Save() {
     return save;
 }
 
+void Player::LoseLivesDownTo(int lives) {
+    while (Session().Lives() > lives)
+        Session().AddLives(-1);
+}
+
 void Player::Settle() {
     if (!WaitUntil([this] { return TakesInput() || device.adverts.showing || !TheEngine().IsRunning(); }))
         throw std::runtime_error("input never came back");
@@ -82,6 +88,13 @@ void Player::Back() {
 void Player::TapAt(Vec2 point) {
     device.window.events.push_back({Kind::FingerDown, point});
     Send({Kind::FingerUp, point});
+}
+
+void Player::Hammer(std::string_view path, Seconds time) {
+    for (const Seconds end = device.clock.elapsed + time; device.clock.elapsed < end && eyes::TryFind(path);) {
+        SwitchInputOn();
+        TapNow(path);
+    }
 }
 
 void Player::Drag(Vec2 from, Vec2 to, Seconds time, bool rest) {

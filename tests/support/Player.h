@@ -39,6 +39,8 @@ public:
     /// The saved game, which is laid down first if the game has never run.
     SavedGame Save();
 
+    /// Takes lives away one at a time, as play would, so that the wait for a refill starts afresh.
+    static void LoseLivesDownTo(int lives);
     /// Waits until input is taken again or an advert shows.
     void Settle();
     bool TakesInput();
@@ -50,6 +52,8 @@ public:
     void TapAt(Vec2 point);
     void TapNow(std::string_view path) { TapAt(eyes::PlaceOf(path).Centre()); }
     void BackNow() { Send({WindowEvent::Kind::BackKey}); }
+    /// Taps in every frame for a while, with the input switch forced on as any transition that ends would force it.
+    void Hammer(std::string_view path, Seconds time);
     /// Moves a finger at an even pace and lifts it, at once or after resting so that nothing glides.
     void Drag(Vec2 from, Vec2 to, Seconds time = 200ms, bool rest = true);
 

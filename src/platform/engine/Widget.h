@@ -41,6 +41,9 @@ public:
     Action onClick;
     /// A button that is not interactable still swallows the tap.
     bool interactable = true;
+
+private:
+    void OnDisable() override { OnRelease(); }
 };
 
 } // namespace quorvex

@@ -59,13 +59,13 @@ void LivesRefillGO::TryLifeRefillCountdown() {
 }
 
 std::optional<Seconds> LivesRefillGO::NextWorkIn() const {
-    // The text changes once a second, so the loop may sleep until the first step after that.
+    // The text changes once a second, so the loop may sleep until just after that.
     if (!maBezatOdpocet)
         return std::nullopt;
     return std::chrono::abs(TimeToRefill()) % 1s + Engine::fixedStep;
 }
 
-void LivesRefillGO::FixedUpdate() {
+void LivesRefillGO::Update() {
     if (const Seconds rozdiel = TimeToRefill(); rozdiel >= 0s)
         refillCountdownText.text = Extensions::FormatMinutes(rozdiel);
 }

@@ -54,7 +54,7 @@ private:
     void Awake() override { refillCountdownText.colour.a = 0; }
     void OnEnable() override;
     std::optional<Seconds> NextWorkIn() const override;
-    void FixedUpdate() override;
+    void Update() override;
 
     Text& refillCountdownText;
     bool maBezatOdpocet = false;
