@@ -1,5 +1,7 @@
 #include "persistence/DatabaseAchievementManager.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
 DatabaseAchievementManager::DatabaseAchievementManager()
@@ -8,14 +10,14 @@ DatabaseAchievementManager::DatabaseAchievementManager()
             "AOFFUNL BOOLEAN NOT NULL, AONUNL BOOLEAN NOT NULL); "}) {
     file.Read({"SELECT ANAME, AOFFUNL, AONUNL FROM ADATA; "}, [this](const DatabaseFile::Row& row) {
         // A flag that cannot be read counts as set: a row that was skipped would be unlocked and paid at every start.
-        data.emplace(row.Text(0), AchievementData{row.Text(0), row.Int(1) != 0, row.Int(2) != 0});
+        data.push_back({row.Text(0), row.Int(1) != 0, row.Int(2) != 0});
     });
 }
 
 const DatabaseAchievementManager::AchievementData*
 DatabaseAchievementManager::GetAchievement(std::string_view achievementName) const {
-    const auto found = data.find(achievementName);
-    return found == data.end() ? nullptr : &found->second;
+    const auto found = std::ranges::find(data, achievementName, &AchievementData::achievementName);
+    return found == data.end() ? nullptr : &*found;
 }
 
 void DatabaseAchievementManager::UnlockAchievement(std::string_view achievementName, bool unlockedOnline) {
@@ -23,12 +25,13 @@ void DatabaseAchievementManager::UnlockAchievement(std::string_view achievementN
         return;
 
     const std::string name(achievementName);
-    const auto [entry, isNew] = data.emplace(name, AchievementData{name});
-    AchievementData& record = entry->second;
+    if (!GetAchievement(name)) {
+        data.push_back({name});
+        uninserted.insert(name);
+    }
+    AchievementData& record = *std::ranges::find(data, name, &AchievementData::achievementName);
     (unlockedOnline ? record.isAchievementUnlockedOnline : record.isAchievementUnlockedOffline) = true;
 
-    if (isNew)
-        uninserted.insert(name);
     const char* sql =
         uninserted.contains(name)
             ? "INSERT INTO ADATA (ANAME, AONUNL, AOFFUNL) VALUES (@Aname, @UnlockedOnline, @UnlockedOffline); "

@@ -3,7 +3,6 @@
 #include "persistence/DatabaseFile.h"
 #include "platform/engine/Singleton.h"
 
-#include <map>
 #include <set>
 
 namespace quorvex {
@@ -18,12 +17,12 @@ public:
         /// Confirmed by the game services.
         bool isAchievementUnlockedOnline = false;
     };
-    using AchievementsByName = std::map<std::string, AchievementData, std::less<>>;
 
     DatabaseAchievementManager();
 
-    const AchievementsByName& Achievements() const { return data; }
-    /// Null for one that was never unlocked.
+    /// In the table's order, which is the order of unlocking.
+    const std::vector<AchievementData>& Achievements() const { return data; }
+    /// Null for one that was never unlocked. The record is valid until the next unlock.
     const AchievementData* GetAchievement(std::string_view achievementName) const;
     /// Sets one of the two flags and leaves the other as it is.
     void UnlockAchievement(std::string_view achievementName, bool unlockedOnline);
@@ -31,7 +30,7 @@ public:
 
 private:
     DatabaseFile file;
-    AchievementsByName data;
+    std::vector<AchievementData> data;
     /// Titles that still need a row, because inserting it failed.
     std::set<std::string> uninserted;
 };

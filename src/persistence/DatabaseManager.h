@@ -64,7 +64,9 @@ public:
     }
 
     // Achievements.
-    const DatabaseAchievementManager::AchievementsByName& DbAchievements() { return Achievements().Achievements(); }
+    const std::vector<DatabaseAchievementManager::AchievementData>& DbAchievements() {
+        return Achievements().Achievements();
+    }
     const DatabaseAchievementManager::AchievementData* GetAchievement(std::string_view achievementName) {
         return Achievements().GetAchievement(achievementName);
     }

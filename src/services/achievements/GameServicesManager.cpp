@@ -64,9 +64,9 @@ void GameServicesManagerGO::OnEnable() {
 }
 
 void GameServicesManagerGO::Start() {
-    for (const auto& [title, row] : Database().DbAchievements())
-        if (!row.isAchievementUnlockedOnline && !title.empty())
-            PridajAchievementDoQueue(title);
+    for (const auto& row : Database().DbAchievements())
+        if (!row.isAchievementUnlockedOnline && !row.achievementName.empty())
+            PridajAchievementDoQueue(row.achievementName);
 }
 
 Routine GameServicesManagerGO::OnlineAchieving() {

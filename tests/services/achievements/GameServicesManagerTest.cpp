@@ -65,8 +65,8 @@ TEST_F(GameServicesSync, UnlocksThatCameTogetherAreSentTogetherEverySecondUntilT
     EXPECT_THAT(requested, ElementsAre("Shaman", "Ninja", "Chief"));
 }
 
-TEST_F(GameServicesSync, AStartSendsWhatWasNeverConfirmed) {
-    for (const char* title : {"Chief", "Ninja", "Shaman"})
+TEST_F(GameServicesSync, AStartSendsWhatWasNeverConfirmedInTheOrderOfUnlocking) {
+    for (const char* title : {"Shaman", "Ninja", "Chief"})
         Unlock(title);
     Database().UnlockAchievement("Ninja", true);
     device.gameServices.signedIn = true;
@@ -75,7 +75,7 @@ TEST_F(GameServicesSync, AStartSendsWhatWasNeverConfirmed) {
     Restart();
     Wait(1min);
 
-    EXPECT_THAT(requested, ElementsAre("Chief", "Shaman"));
+    EXPECT_THAT(requested, ElementsAre("Shaman", "Chief"));
 }
 
 TEST_F(GameServicesSync, AnInterruptedSyncStartsAgainWithTheNextUnlock) {
