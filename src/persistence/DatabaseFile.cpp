@@ -13,22 +13,14 @@ namespace quorvex {
 
 namespace {
 
-/// Enough to let another program's passing read finish, and too little for a locked file to freeze the game.
-constexpr int lockWaitMs = 10;
+/// Enough for another program's passing read, such as a backup's, to finish on a busy machine.
+constexpr int lockWaitMs = 500;
 
-template <class Operation>
-void NamingFailures(const std::filesystem::path& file, Operation operation) {
-    try {
-        operation();
-    } catch (const SQLite::Exception& error) {
-        throw StorageError(file, error.what());
-    } catch (const std::filesystem::filesystem_error& error) {
-        throw StorageError(file, error.code().message());
-    }
-}
-
-SQLite::Database Open(const std::filesystem::path& file, int flags = SQLite::OPEN_READWRITE) {
-    return {file.string(), flags, lockWaitMs};
+/// SQLite reads the lost end of a last page as zeros, and would write over a file of one byte.
+bool IsCutShort(const std::filesystem::path& file, SQLite::Database& connection) {
+    const std::uintmax_t pageSize = connection.execAndGet("PRAGMA page_size").getUInt();
+    // A journal is there to put right a write that was torn.
+    return std::filesystem::file_size(file) % pageSize != 0 && !std::filesystem::exists(file.string() + "-journal");
 }
 
 SQLite::Statement Prepare(const SQLite::Database& connection, const DatabaseFile::Statement& statement) {
@@ -61,9 +53,7 @@ DatabaseFile::DatabaseFile(std::string_view pathUnderRoot, std::vector<std::stri
 }
 
 void DatabaseFile::CreateMissing() const {
-    NamingFailures(path, [this] {
-        std::filesystem::create_directories(path.parent_path());
-        SQLite::Database connection = Open(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    Connect(IfMissing::Create, [this](SQLite::Database& connection) {
         // Even an existing file may lack tables: the game can be killed between making the two.
         SQLite::Transaction transaction(connection);
         for (const std::string_view creation : tables)
@@ -76,9 +66,7 @@ void DatabaseFile::CreateMissing() const {
 void DatabaseFile::Read(const Statement& query, const std::function<void(const Row&)>& takeRow) const {
     if (!Exists())
         return;
-    NamingFailures(path, [&] {
-        // Opened for writing, which it takes to roll back what a killed game left half done.
-        const SQLite::Database connection = Open(path);
+    Connect(IfMissing::Fail, [&](const SQLite::Database& connection) {
         for (SQLite::Statement rows = Prepare(connection, query); rows.executeStep();)
             takeRow(Row(rows));
     });
@@ -95,8 +83,7 @@ bool DatabaseFile::AcceptsWrites() {
 void DatabaseFile::Write(const std::vector<Statement>& statements) {
     if (!AcceptsWrites())
         return;
-    NamingFailures(path, [&] {
-        SQLite::Database connection = Open(path);
+    Connect(IfMissing::Fail, [&](SQLite::Database& connection) {
         SQLite::Transaction transaction(connection);
         for (const Statement& statement : statements)
             Prepare(connection, statement).exec();
@@ -107,6 +94,25 @@ void DatabaseFile::Write(const std::vector<Statement>& statements) {
 void DatabaseFile::Clear(const std::vector<Statement>& deletions) {
     CreateMissing();
     Write(deletions);
+}
+
+void DatabaseFile::Connect(IfMissing ifMissing, const std::function<void(SQLite::Database&)>& operation) const try {
+    // Even a read opens for writing, which it takes to roll back what a killed game left half done.
+    int flags = SQLite::OPEN_READWRITE;
+    if (ifMissing == IfMissing::Create) {
+        std::filesystem::create_directories(path.parent_path());
+        flags |= SQLite::OPEN_CREATE;
+    }
+    // The game goes on without its statistics, and must not stand still at every one of them while a lock lasts.
+    SQLite::Database connection(path.string(), flags, std::exchange(lastUseFailed, true) ? 0 : lockWaitMs);
+    if (IsCutShort(path, connection))
+        throw StorageError(path, "the file has been cut short");
+    operation(connection);
+    lastUseFailed = false;
+} catch (const SQLite::Exception& error) {
+    throw StorageError(path, error.what());
+} catch (const std::filesystem::filesystem_error& error) {
+    throw StorageError(path, error.code().message());
 }
 
 bool DatabaseFile::Exists() const {

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace SQLite {
+class Database;
 class Statement;
-}
+} // namespace SQLite
 
 namespace quorvex {
 
@@ -54,11 +55,15 @@ public:
     void Clear(const std::vector<Statement>& deletions);
 
 private:
+    enum class IfMissing { Fail, Create };
+
+    void Connect(IfMissing ifMissing, const std::function<void(SQLite::Database&)>& operation) const;
     bool Exists() const;
 
     std::filesystem::path path;
     std::vector<std::string_view> tables;
     bool reportedMissing = false;
+    mutable bool lastUseFailed = false;
 };
 
 /// Runs a step of opening or resetting the stores. Its failure is written to the console and goes no further.

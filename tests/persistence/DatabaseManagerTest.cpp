@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 namespace quorvex {
 namespace {
@@ -227,6 +228,23 @@ TEST_F(Stores, TheWriteAfterAFailedInsertStoresTheKey) {
     EXPECT_THAT(saved.Table("ADATA"), ElementsAre("New|1|1"));
 }
 
+TEST_F(Stores, APassingReaderIsWaitedForAndALastingLockOnlyOnce) {
+    {
+        const std::jthread backup([reader = saved.BlockCommits(Player)]() mutable {
+            std::this_thread::sleep_for(30ms);
+            reader.reset();
+        });
+        Database().SetPlayerData("coins", "1");
+    }
+    EXPECT_EQ(saved.Value("coins"), "1");
+
+    const auto lock = saved.Lock(Statistics);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_THAT([] { Database().SetStPlayerAnalytics("wins", "1"); }, FailsNaming(Statistics));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 25s);
+}
+
 TEST_F(Stores, ADamagedFileIsReportedLeftAloneAndTriedAgain) {
     PlayALittle();
     const std::vector<std::pair<SavedGame::File, Action>> uses{
@@ -237,7 +255,8 @@ TEST_F(Stores, ADamagedFileIsReportedLeftAloneAndTriedAgain) {
     };
     for (const auto& [file, use] : uses) {
         const std::string sound = saved.Bytes(file);
-        for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2)}) {
+        for (const std::string& damaged :
+             {std::string(4096, 'x'), sound.substr(0, 4096), sound.substr(0, sound.size() - 9), sound.substr(0, 1)}) {
             saved.Overwrite(file, damaged);
             device.console.lines.clear();
             StartEngine();
