@@ -4,8 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/engine/Camera.h"
 #include "scenes/GameScenes.h"
-#include "support/Playing.h"
-#include "support/SmallAssets.h"
+#include "support/PlayingSmallBanks.h"
 #include "support/Timing.h"
 
 #include <gmock/gmock.h>
@@ -14,9 +13,9 @@
 namespace quorvex {
 namespace {
 
-class StartingUp : public Playing {
+class StartingUp : public PlayingSmallBanks {
 protected:
-    void SetUp() override { device.system.assets = assets.Path(); }
+    void SetUp() override {}
 
     void KeepOnlyBlocks(const std::set<int>& kept) {
         assets.Edit("levels/board.json", [&kept](nlohmann::json& board) {
@@ -27,8 +26,6 @@ protected:
 
     static int Block() { return SceneManager::Instance().AktualnyTrojlevel(); }
     static float CameraX() { return Camera::Instance().Object().position.x; }
-
-    SmallAssets assets;
 };
 
 TEST_F(StartingUp, AFirstStartPlaysTheIntroOverTheLeftEndOfTheFirstBlock) {
@@ -40,7 +37,7 @@ TEST_F(StartingUp, AFirstStartPlaysTheIntroOverTheLeftEndOfTheFirstBlock) {
 
     EXPECT_FALSE(eyes::TryFind("initial"));
     EXPECT_TRUE(eyes::Sees("menu/play"));
-    EXPECT_THAT(SceneManager::Instance().ActiveWindows(), testing::ElementsAre("menu"));
+    EXPECT_THAT(Windows(), testing::ElementsAre("menu"));
     EXPECT_EQ(player.Hud(), (Hud{.lives = 5, .coins = 150, .dollars = 15}));
     EXPECT_EQ(Block(), 1);
     EXPECT_EQ(CameraX(), SceneManager::Instance().LavyLimitTrojlevelu());

@@ -1,10 +1,8 @@
 #include "core/GV.h"
-#include "core/SceneManager.h"
 #include "core/UITextManager.h"
 #include "gameplay/minigames/MiniGamesManager.h"
 #include "platform/Unicode.h"
-#include "support/Playing.h"
-#include "support/SmallAssets.h"
+#include "support/PlayingSmallBanks.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -17,10 +15,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The first field, with questions that each allow 13 seconds.
-class BasicField : public Playing {
+class BasicField : public PlayingSmallBanks {
 protected:
-    BasicField() { device.system.assets = assets.Path(); }
-
     /// The fields started, finished, won and lost, and the right and wrong answers. One never counted is 0.
     std::vector<int> Statistics() {
         std::vector<int> values;
@@ -45,8 +41,6 @@ protected:
         player.OpenField(1);
         player.Answer({Right, Wrong});
     }
-
-    SmallAssets assets;
 };
 
 TEST_F(BasicField, ThreeRightAnswersWinTheFieldButNoStar) {
@@ -157,7 +151,7 @@ TEST_F(BasicField, TakingTheCoinsInsteadOfTheLifeEndsTheGame) {
     player.OpenField(1);
     EXPECT_EQ(eyes::Read("yesNo/message"), Texts().ziadneZivotyGameplayOznam);
     player.Reply(false);
-    EXPECT_THAT(SceneManager::Instance().ActiveWindows(), IsEmpty());
+    EXPECT_THAT(Windows(), IsEmpty());
 }
 
 TEST_F(BasicField, WithNoAdvertToOfferTheGameEndsAtOnce) {
@@ -188,7 +182,7 @@ TEST_F(BasicField, OnlyTheBackgroundAbandonsItAndOnlyWhileAQuestionWaits) {
     player.GoToBackground();
     player.ReturnToForeground();
     player.Wait(1min);
-    EXPECT_THAT(SceneManager::Instance().ActiveWindows(), IsEmpty());
+    EXPECT_THAT(Windows(), IsEmpty());
     EXPECT_TRUE(eyes::Sees("backButton/back"));
     EXPECT_EQ(player.Hud(), (Hud{.lives = 4, .coins = 150, .dollars = 15}));
     EXPECT_THAT(Statistics(), ElementsAre(1, 0, 0, 0, 0, 0));

@@ -3,8 +3,7 @@
 #include "core/GV.h"
 #include "gameplay/minigames/BasicQuestions.h"
 #include "persistence/SessionManager.h"
-#include "support/Playing.h"
-#include "support/SmallAssets.h"
+#include "support/PlayingSmallBanks.h"
 #include "support/Timing.h"
 
 #include <fmt/format.h>
@@ -16,10 +15,9 @@ namespace {
 using testing::ElementsAre;
 
 /// The first question of the first field, with 13 seconds on the clock.
-class Answering : public Playing {
+class Answering : public PlayingSmallBanks {
 protected:
     void SetUp() override {
-        device.system.assets = assets.Path();
         player.Start();
         player.OpenField(1);
         device.audio.posted.clear();
@@ -35,8 +33,6 @@ protected:
         return eyes::ImageOf(fmt::format("{0}Hint/{0}", hint)).colour != GV::SivaFarba;
     }
     void Buy(const std::string& hint) { player.Tap(fmt::format("{0}Hint/{0}", hint)); }
-
-    SmallAssets assets;
 };
 
 TEST_F(Answering, AVerdictShowsSoundsAndMovesBeforeTheNextQuestionComes) {
