@@ -10,7 +10,7 @@ void Simulation::StartEngine() {
     device.window.events.clear();
     device.window.notices.clear();
     device.adverts.showing = false;
-    engine.emplace(device.Interfaces(realGraphics, realHttp));
+    engine.emplace(Interfaces());
     engineStarted.Raise();
 }
 
@@ -50,7 +50,7 @@ void Simulation::Step(Seconds time) {
     device.clock.elapsed += time;
     if (!TheEngine().IsRunning())
         return;
-    TheEngine().Frame();
+    PlayFrame();
     framePlayed.Raise();
 }
 

@@ -9,6 +9,8 @@ namespace quorvex {
 /// loop would sleep through.
 class Simulation {
 public:
+    virtual ~Simulation() = default;
+
     /// Starts an engine with no scenes. One that was running ends as a killed process would.
     void StartEngine();
     void StopEngine() { engine.reset(); }
@@ -36,6 +38,11 @@ public:
     // For onlookers. A new engine has no scenes yet, and what a handler throws reaches the test.
     Event<> engineStarted;
     Event<> framePlayed;
+
+protected:
+    // For a tool that brings more of a real device, or watches each frame.
+    virtual Platform Interfaces() { return device.Interfaces(realGraphics, realHttp); }
+    virtual void PlayFrame() { TheEngine().Frame(); }
 
 private:
     void Step(Seconds time);

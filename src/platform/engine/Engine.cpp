@@ -60,12 +60,13 @@ void Engine::Run() {
         Frame();
         if (!running)
             break;
+        // A scene that is loading has nothing new to show, so its frames are not drawn and do not wait.
+        if (scenes.HasWork() && !paused)
+            continue;
         Draw();
 
         const Seconds spent = platform.clock.Elapsed() - lastTick;
-        // A scene that is loading shows nothing new, so its frames need not wait for the display.
-        const Seconds least =
-            scenes.HasWork() && !paused ? 0s : std::max(platform.window.FrameInterval() - spent, Seconds{});
+        const Seconds least = std::max(platform.window.FrameInterval() - spent, Seconds{});
         platform.window.Wait(least, std::max(idle - spent, least));
     }
 }
@@ -91,15 +92,16 @@ void Engine::Frame() {
     FindWork();
 }
 
-void Engine::Draw() {
+bool Engine::Draw() {
     if (paused)
-        return;
+        return false;
 
     const std::vector<Drawing>& drawings = canvas.Compose(scenes);
-    if (std::exchange(exposed, false) || drawings != shown) {
-        shown = drawings;
-        platform.graphics.Present(shown);
-    }
+    if (!std::exchange(exposed, false) && drawings == shown)
+        return false;
+    shown = drawings;
+    platform.graphics.Present(shown);
+    return true;
 }
 
 bool Engine::IsLive(const Component* component) const {

@@ -32,8 +32,8 @@ public:
     // The loop's own steps, for whoever keeps the time by hand.
     /// Takes the window's events and, unless the game is in the background, plays one frame.
     void Frame();
-    /// Shows the frame, if it differs from the last one shown.
-    void Draw();
+    /// Shows the frame, if it differs from the last one shown, and tells whether it did.
+    bool Draw();
     /// How long nothing will happen unless the player acts.
     Seconds IdleFor() const { return idle; }
     bool IsRunning() const { return running; }
