@@ -9,8 +9,6 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <ctime>
-
 namespace quorvex {
 
 namespace {
@@ -72,20 +70,6 @@ void PlayTheMemoryGame(Player& player) {
     player.TurnCards(true);
     player.Back();
     player.Back();
-}
-
-/// The processor time of a start up to the menu, without drawing.
-double BestStartOn(const SmallAssets& assets) {
-    Player player;
-    player.device.system.assets = assets.Path();
-    Timings starts;
-    for (int round = 0; round < 3; ++round) {
-        player.StopEngine();
-        const std::clock_t begun = std::clock();
-        player.Start();
-        starts.Add(1.0s * (std::clock() - begun) / CLOCKS_PER_SEC);
-    }
-    return starts.Best();
 }
 
 Timings UpdatesOn(const SmallAssets& assets) {
@@ -155,19 +139,9 @@ void MeasurePlay(Table& table) {
                 Spread(player.updates));
 }
 
-void MeasureLargeBank(Table& table) {
-    const SmallAssets least;
-    const SmallAssets tenth({.basic = 10'000});
-    const SmallAssets whole({.basic = 100'000});
-
-    const double base = BestStartOn(least);
-    const double atTenth = BestStartOn(tenth) - base;
-    const double atWhole = BestStartOn(whole) - base;
-    table.Judge("100,000 questions: start-up for each, to that at 10,000", atWhole / 10 / atTenth, 1.5, "x",
-                fmt::format("they add {:.0f} and {:.0f} ms of processor time, in two languages", atWhole, atTenth));
-
-    const Timings few = UpdatesOn(least);
-    const Timings many = UpdatesOn(whole);
+void MeasureLargeBankFrames(Table& table) {
+    const Timings few = UpdatesOn(SmallAssets());
+    const Timings many = UpdatesOn(SmallAssets({.basic = 100'000}));
     table.Judge("100,000 questions: an update, 99th percentile", many.Percentile(99), updateGoal, "ms", Spread(many));
     table.Note("10 questions: the same", few.Percentile(99), "ms", Spread(few));
 }

@@ -6,6 +6,7 @@
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/SystemClock.h"
 #include "support/Player.h"
+#include "support/SmallAssets.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,17 @@ private:
     TemporaryFolder folder;
 };
 
+double BestStartWith(int questions) {
+    const SmallAssets assets({.basic = questions});
+    const TemporaryFolder data;
+    setenv("QUORVEX_ASSETS", assets.Path().c_str(), 1);
+    Timings starts;
+    for (int round = 0; round < 5; ++round)
+        starts.Add(LaunchGame(data.Path()).TimeToFrameWith(picturesOfTheIntro));
+    unsetenv("QUORVEX_ASSETS");
+    return starts.Best();
+}
+
 void AwaitStillness(WatchedProgram& game) {
     constexpr int framesOfACountdown = 2;
     for (int seconds = 0; game.FramesAfter(1s) > framesOfACountdown; ++seconds)
@@ -87,6 +99,14 @@ void MeasureStart(Table& table) {
                     "ms",
                     fmt::format("median of {}: {:.0f} against {:.0f} ms; best: {:.0f} against {:.0f} ms", game.Count(),
                                 game.Median(), bare.Median(), game.Best(), bare.Best()));
+}
+
+void MeasureLargeBankStart(Table& table) {
+    const double base = BestStartWith(10);
+    const double quarter = BestStartWith(25'000) - base;
+    const double whole = BestStartWith(100'000) - base;
+    table.Judge("100,000 questions: start-up for each, to that at 25,000", whole / 4 / quarter, 1.25, "x",
+                fmt::format("best of 5: they add {:.0f} and {:.0f} ms, in each of two languages", whole, quarter));
 }
 
 void MeasureStillScreens(Table& table) {

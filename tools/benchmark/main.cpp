@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
     };
     constexpr auto all = std::to_array<Measurement>({{"board", MeasureBoard},
                                                      {"play", MeasurePlay},
-                                                     {"bank", MeasureLargeBank},
+                                                     {"bank", MeasureLargeBankFrames},
+                                                     {"bank", MeasureLargeBankStart},
                                                      {"start", MeasureStart},
                                                      {"still", MeasureStillScreens}});
     const std::set<std::string_view> chosen(argv + 1, argv + argc);

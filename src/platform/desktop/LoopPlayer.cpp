@@ -14,6 +14,11 @@ void LoopPlayer::SetSwitch(std::string value) {
     Retune();
 }
 
+bool LoopPlayer::IsSounding() {
+    const std::scoped_lock lock(mutex);
+    return !voices.empty();
+}
+
 void LoopPlayer::MixInto(std::span<StereoFrame> mix) {
     const std::scoped_lock lock(mutex);
     decoded.resize(mix.size());

@@ -18,6 +18,8 @@ public:
     void SetPlaying(bool value);
     void SetSwitch(std::string value);
 
+    /// Playing, or still fading out.
+    bool IsSounding();
     /// Adds the next frames to the mix.
     void MixInto(std::span<StereoFrame> mix);
     /// Plays on unheard, which takes no decoding.

@@ -24,9 +24,7 @@ public:
 private:
     class Speaker;
 
-    /// Has the worker do a task, and report its failure.
-    void Post(Action task);
-    /// The same with the speaker, if there is one.
+    /// Has the worker do something with the speaker, and report its failure.
     void Command(std::function<void(Speaker&)> command);
 
     const SoundBank bank;
