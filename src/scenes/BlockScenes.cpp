@@ -72,14 +72,6 @@ std::vector<Block> ReadBlocks(const nlohmann::json& board) {
     return blocks;
 }
 
-/// Has all of a block's pictures rasterised while something still covers it, so that no drag waits for one.
-class Preloader : public Component {
-    void Start() override {
-        for (const Image* sprite : Object().GetInChildren<Image>())
-            sprite->Prepare();
-    }
-};
-
 Layout InWorld(Vec2 place, Vec2 size) {
     return At(place / boardPixelsPerUnit, size / boardPixelsPerUnit);
 }

@@ -15,6 +15,7 @@
 #include "persistence/DatabaseManager.h"
 #include "persistence/DatabaseQuestionManagerGO.h"
 #include "persistence/SessionManager.h"
+#include "platform/Platform.h"
 #include "scenes/BlockScenes.h"
 #include "scenes/Theme.h"
 #include "services/achievements/AchievementsValidatorGO.h"
@@ -32,6 +33,10 @@ namespace quorvex {
 namespace {
 
 using namespace theme;
+
+Picture Backdrop() {
+    return {"ui/background", {screenWidth, tallestScreen}};
+}
 
 void AddInput(SceneObject& root) {
     SceneObject& hub = root.AddChild("input");
@@ -78,7 +83,7 @@ void AddBackground(SceneObject& canvas) {
     SceneObject& root = AddScreenRoot(canvas, "background");
     root.Add<Widget>();
     root.Add<UIBGGO>();
-    Image& picture = AddPicture(root, "ui/background", At({}, {screenWidth, tallestScreen}));
+    Image& picture = AddPicture(root, Backdrop().name, At({}, Backdrop().size));
     picture.opaque = true;
     root.Add<AnimationsBGCont>(picture);
 }
@@ -86,6 +91,8 @@ void AddBackground(SceneObject& canvas) {
 } // namespace
 
 void BuildMainScene(SceneObject& root) {
+    // The first frame needs it, and it can be rasterised while the managers read their files.
+    Device().graphics.Prepare(Backdrop());
     AddInput(root);
     AddManagers(root);
     AddCamera(root);

@@ -9,6 +9,7 @@ using namespace theme;
 
 void AddMenuScreen(SceneObject& canvas) {
     SceneObject& root = AddScreenRoot(canvas, "menu");
+    root.Add<Preloader>();
     root.Add<MenuGO>();
     root.Add<MenuBack>();
     SceneObject& content = root.AddChild("panel", Fill());

@@ -17,6 +17,12 @@ constexpr int smallestCorner = 2;
 
 Sprite::Sprite(const std::shared_ptr<const Artwork>& artwork, PixelSize size, float border, float density)
     : size(size), centre(Vec2{static_cast<float>(size.width), static_cast<float>(size.height)} / 2) {
+    // A picture of one unit is a plain colour, which one pixel holds for any size.
+    if (artwork->NaturalSize() == Vec2{1, 1}) {
+        pieces.push_back({{0, 0, size.width, size.height}, Patch([=] { return artwork->Rasterise({1, 1}); })});
+        return;
+    }
+
     const int corner = std::min({Snap(border * density), size.width / 2, size.height / 2});
     if (corner >= smallestCorner) {
         pieces.push_back({{0, 0, size.width, size.height},
@@ -39,8 +45,9 @@ Sprite::Sprite(Font::Line line) : size{line.bitmap->w, line.bitmap->h}, centre(l
 }
 
 void Sprite::MakeAhead(Worker& worker) const {
-    for (const Piece& piece : pieces)
-        piece.patch.MakeAhead(worker);
+    // From both ends inwards, since a wide picture is first seen at one of them.
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i % 2 == 0 ? pieces.size() - 1 - i / 2 : i / 2].patch.MakeAhead(worker);
 }
 
 bool Sprite::Hides(const SDL_Rect& view, const Pose& pose) {

@@ -44,9 +44,6 @@ void SpriteStore::Prepare(const Picture& picture) {
     auto found = announced.find(KeyOf(picture));
     if (found == announced.end()) {
         found = announced.emplace(KeyOf(picture), Announced{{Build(picture)}, picture}).first;
-        // For a moment there are two landscapes, which is when memory peaks.
-        if (found->second.sprite.IsTiled())
-            TrimCaches(0, 0);
         found->second.sprite.MakeAhead(worker);
     }
     found->second.awaitedIn = round;

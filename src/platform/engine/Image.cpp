@@ -15,4 +15,9 @@ void Image::Draw(Canvas& canvas) const {
         canvas.DrawPicture(picture, border, colour, opaque);
 }
 
+void Preloader::Start() {
+    for (const Image* image : Object().GetInChildren<Image>())
+        image->Prepare();
+}
+
 } // namespace quorvex

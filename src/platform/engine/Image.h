@@ -27,4 +27,9 @@ private:
     void Draw(Canvas& canvas) const override;
 };
 
+/// Has every picture below its object rasterised in the background, so that no motion waits for one.
+class Preloader : public Component {
+    void Start() override;
+};
+
 } // namespace quorvex
