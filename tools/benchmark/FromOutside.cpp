@@ -56,7 +56,7 @@ double BestStartWith(int questions) {
     setenv("QUORVEX_ASSETS", assets.Path().c_str(), 1);
     Timings starts;
     for (int round = 0; round < 5; ++round)
-        starts.Add(LaunchGame(data.Path()).TimeToFrameWith(picturesOfTheIntro));
+        starts.Add(LaunchGame(data.Path()).TimeToFirstFrame());
     unsetenv("QUORVEX_ASSETS");
     return starts.Best();
 }
