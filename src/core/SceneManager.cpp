@@ -75,8 +75,6 @@ void SceneManager::SwitchToBlock(int block, const float& cameraX) {
     if (!SceneExists(BlockSceneName(block)))
         return;
 
-    // The old landscape goes first, so that the new one can take its memory.
-    Device().graphics.ReleaseUnused();
     // The limit is read only once the new block's markers have set it.
     SceneManagerGO::Instance().StartRoutine(LoadSceneAsyncC(BlockSceneName(block), [&cameraX] {
         CameraManagerGO::Instance().ZamierKameruNaBasicPole(cameraX);

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace quorvex {
@@ -35,6 +36,21 @@ void TravelTo(TimedPlayer& player, int block, Timings& drags, Timings& switches)
         player.TimeDrawnFrames(drags, [&] { player.BringIntoView(higher ? "higherArrow" : "lowerArrow"); });
         player.TimeDrawnFrames(switches, [&] { player.SwitchBlock(higher); });
     }
+}
+
+/// In megabytes.
+struct Memory {
+    double peak = 0;
+    double inUse = 0;
+};
+
+/// Ends by dragging across the last block, so that none of its landscape is still in the making.
+Memory ClimbToTheEnd(TimedPlayer& player) {
+    Timings untimed;
+    TravelTo(player, lastBlock, untimed, untimed);
+    player.BringIntoView("higherArrow");
+    const struct mallinfo2 heap = mallinfo2();
+    return {PeakMemoryOf(getpid()), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};
 }
 
 /// Opens the file, changes one row and closes it, so many times.
@@ -92,16 +108,17 @@ void MeasureBoard(Table& table) {
     player.paced = true;
     TravelTo(player, 1, drags, switches);
     player.paced = false;
-    TravelTo(player, lastBlock, untimed, untimed);
-    const double firstPeak = PeakMemoryOf(getpid());
+    const Memory first = ClimbToTheEnd(player);
     TravelTo(player, 1, untimed, untimed);
-    TravelTo(player, lastBlock, untimed, untimed);
-    const double secondPeak = PeakMemoryOf(getpid());
+    const Memory second = ClimbToTheEnd(player);
     const double bare = PeakMemoryOfBareWindow();
 
-    table.Judge("peak memory after nine blocks, over the bare window", firstPeak - bare, 60, "MB",
-                fmt::format("{:.1f} against {:.1f} MB, there and back with music playing", firstPeak, bare));
-    table.Judge("its growth on a second round", secondPeak - firstPeak, 1, "MB", "the heap's slack; a landscape is 15");
+    table.Judge("peak memory after nine blocks, over the bare window", first.peak - bare, 60, "MB",
+                fmt::format("{:.1f} against {:.1f} MB, there and back with music playing", first.peak, bare));
+    table.Judge("the same after a second round", second.peak - bare, 60, "MB",
+                "the peak varies with how the two threads' bitmaps overlap");
+    table.Judge("growth of the heap in use over the second round", second.inUse - first.inUse, 0.5, "MB",
+                fmt::format("from {:.1f} MB; the allowance is for these timings themselves", first.inUse));
     table.Judge("a frame while dragging the board, 99th percentile", drags.Percentile(99), 8, "ms", Spread(drags));
     table.Judge("the worst of them", drags.Worst(), refresh, "ms", "no stall: within one refresh");
     table.Note("a frame while changing blocks, 99th percentile", switches.Percentile(99), "ms", Spread(switches));

@@ -62,9 +62,9 @@ double BestStartWith(int questions) {
 }
 
 void AwaitStillness(WatchedProgram& game) {
-    constexpr int framesOfACountdown = 2;
-    for (int seconds = 0; game.FramesAfter(1s) > framesOfACountdown; ++seconds)
-        if (seconds > 15)
+    constexpr int framesOfACountdown = 4;
+    for (int tries = 0; game.FramesAfter(3s) > framesOfACountdown; ++tries)
+        if (tries > 5)
             throw std::runtime_error("the screen never comes to rest");
 }
 
