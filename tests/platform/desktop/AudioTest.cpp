@@ -118,6 +118,19 @@ TEST(MixerAudio, WithoutADeviceTheGameIsSilentAndNoneTheWiser) {
     EXPECT_THAT(line.get(), HasSubstr("without sound"));
 }
 
+TEST(MixerAudio, NoDeviceIsAskedForUntilThereIsSomethingToHear) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    FakeConsole console;
+    {
+        MixerAudio audio(eventsFile, console);
+        audio.SetSwitch("Music_Dynamic", "Loose");
+        audio.PostEvent("music_stop");
+        audio.SetInBackground(true);
+        audio.SetInBackground(false);
+    }
+    EXPECT_THAT(console.lines, IsEmpty());
+}
+
 TEST(MixerAudio, ADamagedSoundIsReportedOnce) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const TemporaryFolder folder;
