@@ -163,7 +163,7 @@ def faulty_database(save, display, name, fault, playing):
             outcome = ending(game, file.name)
 
         if outcome == "plays on" and name != "answer log":
-            require(not damaged and name in save.changed_since(before), "says nothing of a file that cannot keep the progress")
+            require(not damaged and name in save.changed_since(before), "loses progress without a word")
         if damaged:
             require(file.read_bytes() == damaged, "the damaged file was changed")
             file.write_bytes(sound)
