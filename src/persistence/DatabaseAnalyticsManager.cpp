@@ -21,10 +21,12 @@ DatabaseAnalyticsManager::DatabaseAnalyticsManager()
     : statisticsFile("/Databases/Analytics/player_analytics.db", {createShortTerm, createLifetime}),
       st_data(statisticsFile, "ASTDATA", "AKEY", "AVALUE"), lt_data(statisticsFile, "ALTDATA", "AKEY", "AVALUE") {
     const std::string now = FormatStoredTime(UtcNow());
-    lt_data.Seed(AnalyticsData::PlayerIDString, GV::GenerateId());
-    lt_data.Seed(AnalyticsData::PrveZapnutieHryString, now);
-    lt_data.Seed(AnalyticsData::OperacnySystemString, "Android");
-    st_data.Seed(AnalyticsData::PrveZapnutieHryString, now);
+    lt_data.Seed({
+        {AnalyticsData::PlayerIDString, GV::GenerateId()},
+        {AnalyticsData::PrveZapnutieHryString, now},
+        {AnalyticsData::OperacnySystemString, "Android"},
+    });
+    st_data.Seed({{AnalyticsData::PrveZapnutieHryString, now}});
 
     // Nothing reads the log, so trouble with its file must not cost the player the statistics.
     ReportFailure("opening the answer log", [this] { AnswerLogFile(); });

@@ -11,15 +11,17 @@ DatabasePlayerManager::DatabasePlayerManager()
     : file("/Databases/Player/player_data.db", {"CREATE TABLE PDATA (DKEY VARCHAR (25) NOT NULL UNIQUE ON CONFLICT "
                                                 "IGNORE, DVALUE VARCHAR (25) NOT NULL); "}),
       data(file, "PDATA", "DKEY", "DVALUE") {
-    data.Seed(SessionData::MaxLivesString, std::to_string(GV::InitialPocetMaxZivotov));
-    data.Seed(SessionData::LivesString, std::to_string(GV::InitialPocetZivotov));
-    data.Seed(SessionData::CoinsString, std::to_string(GV::InitialPocetMinci));
-    data.Seed(SessionData::DollarsString, std::to_string(GV::InitialPocetDolarov));
-    data.Seed(SessionData::PocetZodpovedanychBasicPolicokString, "0");
-    data.Seed(SessionData::NextLifeRefillString, FormatStoredTime(UtcNow()));
-    // The first student is ready at once.
-    data.Seed(SessionData::GetStudentNextRefillSessionString("student1"),
-              FormatStoredTime(UtcNow() - GV::CasNaUniverzitu()));
+    data.Seed({
+        {SessionData::MaxLivesString, std::to_string(GV::InitialPocetMaxZivotov)},
+        {SessionData::LivesString, std::to_string(GV::InitialPocetZivotov)},
+        {SessionData::CoinsString, std::to_string(GV::InitialPocetMinci)},
+        {SessionData::DollarsString, std::to_string(GV::InitialPocetDolarov)},
+        {SessionData::PocetZodpovedanychBasicPolicokString, "0"},
+        {SessionData::NextLifeRefillString, FormatStoredTime(UtcNow())},
+        // The first student is ready at once.
+        {SessionData::GetStudentNextRefillSessionString("student1"),
+         FormatStoredTime(UtcNow() - GV::CasNaUniverzitu())},
+    });
 }
 
 } // namespace quorvex

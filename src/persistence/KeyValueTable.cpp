@@ -20,20 +20,29 @@ std::string KeyValueTable::Get(std::string_view key) const {
 }
 
 void KeyValueTable::Set(std::string_view key, std::string_view value) {
+    Store({{std::string(key), std::string(value)}});
+}
+
+void KeyValueTable::Seed(const Entries& defaults) {
+    Entries missing = defaults;
+    std::erase_if(missing, [this](const auto& entry) { return !Get(entry.first).empty(); });
+    if (!missing.empty())
+        Store(missing);
+}
+
+void KeyValueTable::Store(const Entries& entries) {
     if (!file.AcceptsWrites())
         return;
 
-    const auto [entry, isNew] = values.insert_or_assign(std::string(key), value);
-    if (isNew)
-        uninserted.insert(entry->first);
-    const std::string& sql = uninserted.contains(entry->first) ? insertSql : updateSql;
-    file.Write({{sql, {{"@Key", entry->first}, {"@Value", entry->second}}}});
-    uninserted.erase(entry->first);
-}
-
-void KeyValueTable::Seed(std::string_view key, std::string_view value) {
-    if (Get(key).empty())
-        Set(key, value);
+    std::vector<DatabaseFile::Statement> statements;
+    for (const auto& [key, value] : entries) {
+        if (values.insert_or_assign(key, value).second)
+            uninserted.insert(key);
+        statements.push_back({uninserted.contains(key) ? insertSql : updateSql, {{"@Key", key}, {"@Value", value}}});
+    }
+    file.Write(statements);
+    for (const auto& [key, value] : entries)
+        uninserted.erase(key);
 }
 
 } // namespace quorvex

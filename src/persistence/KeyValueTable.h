@@ -10,6 +10,8 @@ namespace quorvex {
 /// A table of texts by key, mirrored in memory: reads never touch the file, and writes go straight through to it.
 class KeyValueTable {
 public:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
     /// Reads the whole table.
     KeyValueTable(DatabaseFile& file, std::string_view table, std::string_view keyColumn, std::string_view valueColumn);
 
@@ -17,13 +19,15 @@ public:
     std::string Get(std::string_view key) const;
     /// A write that fails has changed the memory all the same; one that is dropped has not.
     void Set(std::string_view key, std::string_view value);
-    /// Sets a key that is absent or empty.
-    void Seed(std::string_view key, std::string_view value);
+    /// Sets those of the keys that are absent or empty, in one write.
+    void Seed(const Entries& defaults);
 
     /// Deletes every row. The memory keeps its values, and later writes of its keys do not bring their rows back.
     void DeleteRows() { file.Clear({{deleteSql}}); }
 
 private:
+    void Store(const Entries& entries);
+
     DatabaseFile& file;
     std::string insertSql;
     std::string updateSql;

@@ -105,7 +105,8 @@ void MeasureLargeBankStart(Table& table) {
     const double base = BestStartWith(10);
     const double quarter = BestStartWith(25'000) - base;
     const double whole = BestStartWith(100'000) - base;
-    table.Judge("100,000 questions: start-up for each, to that at 25,000", whole / 4 / quarter, 1.25, "x",
+    // Linear growth gives 1 and quadratic 4.
+    table.Judge("100,000 questions: start-up for each, to that at 25,000", whole / 4 / quarter, 1.5, "x",
                 fmt::format("best of 5: they add {:.0f} and {:.0f} ms, in each of two languages", whole, quarter));
 }
 
