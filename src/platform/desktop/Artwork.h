@@ -11,7 +11,7 @@ namespace quorvex {
 /// An SVG file, which any thread may rasterise at any size. A file that cannot be read is an `AssetError`.
 class Artwork {
 public:
-    explicit Artwork(std::filesystem::path file);
+    explicit Artwork(std::filesystem::path path);
 
     Vec2 NaturalSize() const { return naturalSize; }
 

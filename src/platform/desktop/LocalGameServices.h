@@ -11,7 +11,7 @@ namespace quorvex {
 /// Game services with one profile, kept in a file. A change that cannot be saved does not happen.
 class LocalGameServices : public GameServices {
 public:
-    LocalGameServices(std::filesystem::path file, Agenda& agenda, Console& console);
+    LocalGameServices(std::filesystem::path path, Agenda& agenda, Console& console);
 
     bool IsSignedIn() override { return profile.signedIn; }
     void SignIn() override { Adopt({true, profile.unlocked}); }

@@ -40,6 +40,8 @@ private:
 
     /// What the two threads share.
     struct Pixels {
+        Pixels(Recipe recipe, int frame) : recipe(std::move(recipe)), frame(frame) {}
+
         void Make();
 
         Recipe recipe;

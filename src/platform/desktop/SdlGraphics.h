@@ -12,7 +12,7 @@ namespace quorvex {
 class SdlGraphics : public Graphics {
 public:
     SdlGraphics(const std::filesystem::path& assets, SDL_Window& window);
-    SdlGraphics(const std::filesystem::path& assets, PixelSize offscreen);
+    SdlGraphics(const std::filesystem::path& assets, PixelSize size);
 
     Vec2 ScreenSize() const override { return screen; }
     float PixelDensity() const override { return density; }

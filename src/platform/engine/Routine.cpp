@@ -16,7 +16,7 @@ struct RunningRoutine {
 };
 
 RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
-    const auto running = std::make_shared<RunningRoutine>(&owner, std::move(routine));
+    const auto running = std::make_shared<RunningRoutine>(RunningRoutine{&owner, std::move(routine)});
     routines.push_back(running);
     Resume(*running);
     return running;

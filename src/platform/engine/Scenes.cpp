@@ -30,7 +30,7 @@ std::vector<std::string> Scenes::Names() const {
 Scenes::Operation Scenes::Load(const std::string& name) {
     if (!catalogue.contains(name))
         throw std::invalid_argument("there is no scene named " + name);
-    return pending.emplace_back(name, std::make_shared<SceneOperation>()).operation;
+    return pending.emplace_back(PendingLoad{name, std::make_shared<SceneOperation>()}).operation;
 }
 
 Scenes::Operation Scenes::Unload(const std::string& name) {
@@ -61,10 +61,8 @@ void Scenes::Build(const std::string& name) {
     const Recipe& recipe = catalogue.at(name);
     const Vec2 size = recipe.space == Space::Interface ? Device().graphics.ScreenSize() : Vec2{};
     const auto place = std::ranges::upper_bound(loaded, recipe.space, {}, &Loaded::space);
-    SceneObject& root =
-        *loaded
-             .emplace(place, recipe.space, std::make_unique<SceneObject>(name, Layout{.pivot = {}, .sizeDelta = size}))
-             ->root;
+    auto owned = std::make_unique<SceneObject>(name, Layout{.pivot = {}, .sizeDelta = size});
+    SceneObject& root = *loaded.insert(place, Loaded{recipe.space, std::move(owned)})->root;
 
     recipe.build(root);
     for (Component* component : root.GetInChildren<Component>())

@@ -9,7 +9,7 @@ namespace quorvex {
 namespace {
 
 using Achievement = AchievementsData::AvailableAchievements;
-using enum Achievement;
+using enum AchievementsData::AvailableAchievements;
 
 struct Entry {
     Achievement achievement;

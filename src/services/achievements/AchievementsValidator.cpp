@@ -13,7 +13,7 @@ namespace quorvex {
 namespace {
 
 using Achievement = AchievementsData::AvailableAchievements;
-using enum Achievement;
+using enum AchievementsData::AvailableAchievements;
 
 enum class Family { Fields, Answers, Travel, Diary, Special, Date };
 

@@ -17,7 +17,7 @@ namespace quorvex {
 namespace {
 
 using Kind = MobileNotificationManager::LocalNotificationType;
-using enum Kind;
+using enum MobileNotificationManager::LocalNotificationType;
 
 constexpr auto kindKey = "notifType";
 constexpr auto daysShiftKey = "daysShift";

@@ -27,7 +27,7 @@ void AnimationsPeneteStatsCont::SlideTo(float x) {
     tweens::MoveX(parts.hlavnyRect, x, barTime);
 }
 
-void AnimationsPeneteStatsCont::Float(const FloatIcon& icon, bool gain, Callbacks callbacks) {
+void AnimationsPeneteStatsCont::Float(const FloatIcon& icon, bool gain, const Callbacks& callbacks) {
     if (!bar.IsShown()) {
         RunIfSet(callbacks.onEnd);
         return;

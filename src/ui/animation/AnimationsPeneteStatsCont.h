@@ -33,12 +33,12 @@ public:
     void PlayPenezeToPravo() { SlideTo(parts.pravo); }
 
     // A gain floats in and a loss out. While the bar is away or on its way, they end at once.
-    void PlaySrdcePlus(Callbacks callbacks) { Float(lives, true, std::move(callbacks)); }
-    void PlaySrdceMinus(Callbacks callbacks) { Float(lives, false, std::move(callbacks)); }
-    void PlayCoinsPlus(Callbacks callbacks) { Float(coins, true, std::move(callbacks)); }
-    void PlayCoinsMinus(Callbacks callbacks) { Float(coins, false, std::move(callbacks)); }
-    void PlayDollarsPlus(Callbacks callbacks) { Float(dollars, true, std::move(callbacks)); }
-    void PlayDollarsMinus(Callbacks callbacks) { Float(dollars, false, std::move(callbacks)); }
+    void PlaySrdcePlus(const Callbacks& callbacks) { Float(lives, true, callbacks); }
+    void PlaySrdceMinus(const Callbacks& callbacks) { Float(lives, false, callbacks); }
+    void PlayCoinsPlus(const Callbacks& callbacks) { Float(coins, true, callbacks); }
+    void PlayCoinsMinus(const Callbacks& callbacks) { Float(coins, false, callbacks); }
+    void PlayDollarsPlus(const Callbacks& callbacks) { Float(dollars, true, callbacks); }
+    void PlayDollarsMinus(const Callbacks& callbacks) { Float(dollars, false, callbacks); }
 
 private:
     struct FloatIcon {
@@ -47,7 +47,7 @@ private:
     };
 
     void SlideTo(float x);
-    void Float(const FloatIcon& icon, bool gain, Callbacks callbacks);
+    void Float(const FloatIcon& icon, bool gain, const Callbacks& callbacks);
 
     Parts parts;
     DroppingPart bar;

@@ -14,8 +14,8 @@ protected:
         int (SessionManager::*value)() const;
         Event<>& changed;
         Event<int>& changedBy;
-        void (AnimationsPeneteStatsCont::*plus)(Callbacks);
-        void (AnimationsPeneteStatsCont::*minus)(Callbacks);
+        void (AnimationsPeneteStatsCont::*plus)(const Callbacks&);
+        void (AnimationsPeneteStatsCont::*minus)(const Callbacks&);
     };
 
     HudCounter(Text& text, const Source& source) : text(text), source(source) {}

@@ -12,7 +12,7 @@ public:
     /// Every image on the button and below it greys with it.
     explicit OfferButton(Button& button) : button(&button) {
         for (Image* image : button.Object().GetInChildren<Image>())
-            images.push_back({image, image->colour});
+            images.emplace_back(image, image->colour);
     }
 
     void SetAvailable(bool available) const {

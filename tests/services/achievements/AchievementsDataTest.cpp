@@ -6,7 +6,7 @@ namespace quorvex {
 namespace {
 
 using Achievement = AchievementsData::AvailableAchievements;
-using enum Achievement;
+using enum AchievementsData::AvailableAchievements;
 
 TEST(AchievementCatalogue, EachOfThe73HasATitleOfItsOwn) {
     for (int value = 0; value < 73; ++value) {
