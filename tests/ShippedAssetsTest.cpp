@@ -147,7 +147,7 @@ TEST(Shipped, NoIdQuestionAnswerOrCardComesTwice) {
     for (const std::string& language : Languages()) {
         Duplicates questions;
         for (const std::string kind : kinds) {
-            SCOPED_TRACE(language + '/' + kind);
+            SCOPED_TRACE(fmt::format("{}/{}", language, kind));
             Duplicates ids;
             std::map<int, Duplicates> cardsOfLevel;
             for (const json& entry : Entries(language, kind)) {
@@ -175,7 +175,8 @@ TEST(Shipped, TextsAreTidyAndShortEnoughToReadAgainstTheClock) {
 
     for (const std::string& language : Languages()) {
         for (const auto& [field, texts] : StringsByField(language)) {
-            const auto limit = std::ranges::find_if(limits, [&](auto each) { return Matches(field, each.first); });
+            const auto limit =
+                std::ranges::find_if(limits, [&name = field](auto each) { return Matches(name, each.first); });
             for (const std::string& text : texts) {
                 const std::size_t length = unicode::Decode(text).size();
                 EXPECT_TRUE(length > 0 && length <= limit->second)
@@ -381,7 +382,8 @@ TEST_P(ShippedOnScreen, EveryTextFitsItsWidget) {
 
     for (const std::string& language : Languages()) {
         for (const auto& [field, texts] : StringsByField(language)) {
-            const auto use = std::ranges::find_if(uses, [&](const Use& each) { return Matches(field, each.fields); });
+            const auto use =
+                std::ranges::find_if(uses, [&name = field](const Use& each) { return Matches(name, each.fields); });
             ASSERT_TRUE(use != uses.end()) << "this test does not know where " << field << " is shown";
             for (const std::string& path : use->widgets) {
                 const Text& widget = TextAt(path);

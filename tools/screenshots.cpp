@@ -25,7 +25,7 @@ public:
     }
     Tour(const Tour&) = delete;
     Tour& operator=(const Tour&) = delete;
-    ~Tour() { StopEngine(); }
+    ~Tour() override { StopEngine(); }
 
     void Walk() {
         Welcome();

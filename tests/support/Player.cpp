@@ -23,7 +23,7 @@ bool CanBeTapped(const std::string& path) {
 /// The first of the paths "<pattern>0", "<pattern>1" ... that can be tapped and suits.
 std::string FirstTappable(std::string_view pattern, int count, const std::function<bool(const std::string&)>& suits) {
     for (int i = 0; i < count; ++i)
-        if (const std::string path = fmt::format("{}{}", pattern, i); CanBeTapped(path) && suits(path))
+        if (std::string path = fmt::format("{}{}", pattern, i); CanBeTapped(path) && suits(path))
             return path;
     throw std::runtime_error(fmt::format("no {} suits", pattern));
 }

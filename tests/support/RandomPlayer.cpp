@@ -183,7 +183,7 @@ void RandomPlayer::PlayWell() {
 }
 
 std::string RandomPlayer::GoodTarget() {
-    const std::string back = "backButton/back";
+    const char* const back = "backButton/back";
     static const std::map<std::string_view, Targets> choices{
         {"notice", {"notice/continue"}},
         {"payment", {"payment/pay", "payment/advert", "payment/advert", "payment/refuse"}},
