@@ -21,7 +21,7 @@ DatabaseAchievementManager::GetAchievement(std::string_view achievementName) con
 }
 
 void DatabaseAchievementManager::UnlockAchievement(std::string_view achievementName, bool unlockedOnline) {
-    if (achievementName.empty() || !file.AcceptsWrites())
+    if (achievementName.empty())
         return;
 
     const std::string name(achievementName);
@@ -31,6 +31,9 @@ void DatabaseAchievementManager::UnlockAchievement(std::string_view achievementN
     }
     AchievementData& record = *std::ranges::find(data, name, &AchievementData::achievementName);
     (unlockedOnline ? record.isAchievementUnlockedOnline : record.isAchievementUnlockedOffline) = true;
+    // Without its file the unlock still counts for the rest of the run, or it would be paid at every check.
+    if (!file.AcceptsWrites())
+        return;
 
     const char* sql =
         uninserted.contains(name)

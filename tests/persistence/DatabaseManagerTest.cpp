@@ -192,7 +192,7 @@ TEST_F(Stores, WritesToMissingFilesAreDroppedWithOneLineForEachFile) {
         EXPECT_THAT(device.console.lines, Contains(HasSubstr(saved.PathOf(file).string())));
     }
     EXPECT_EQ(Database().GetPlayerData("coins"), "150");
-    EXPECT_EQ(Database().GetAchievement("First"), nullptr);
+    EXPECT_THAT(Database().GetAchievement("First"), Pointee(FieldsAre("First", true, false)));
     EXPECT_FALSE(Database().IsSpecialQuestionsDiaryCompleted(3));
     EXPECT_TRUE(BasicPoleStars::Instance().GetBasicFieldsStarStatus(1));
 }

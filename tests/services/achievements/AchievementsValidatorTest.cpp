@@ -5,6 +5,7 @@
 #include "persistence/DatabaseManager.h"
 #include "persistence/SessionManager.h"
 #include "services/stats/AnalyticsManager.h"
+#include "support/SavedGame.h"
 #include "support/Simulation.h"
 #include "support/SmallAssets.h"
 
@@ -51,6 +52,17 @@ TEST_F(AchievementRules, WonFieldsUnlockAtTheirThresholdsInOrderForADollarEach) 
     Stats().PocetZodpovedanychBasicPolicokPlus(1);
     EXPECT_THAT(NewlyUnlocked(), ElementsAre("You are doing good!"));
     EXPECT_EQ(Session().Dollars(), 19);
+}
+
+TEST_F(AchievementRules, WithTheirFileGoneEachIsStillPaidOnlyOnce) {
+    Database().DbAchievements();
+    SavedGame(device.system.data.Path()).Delete(SavedGame::Achievements);
+    for (int won = 1; won <= 7; ++won)
+        Stats().PocetZodpovedanychBasicPolicokPlus(1);
+
+    EXPECT_THAT(NewlyUnlocked(), ElementsAre("Quorvex Newbie", "Beginner's luck"));
+    EXPECT_EQ(Session().Dollars(), 17);
+    EXPECT_THAT(device.console.lines, ElementsAre(testing::HasSubstr("player_achievements.db")));
 }
 
 TEST_F(AchievementRules, RightAnswersAreCheckedWhenAFieldIsFinished) {
