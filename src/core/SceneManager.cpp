@@ -63,15 +63,26 @@ float SceneManager::ClampToLimits(float x) const {
     return x < lavyLimitTrojlevelu ? lavyLimitTrojlevelu : std::min(x, pravyLimitTrojlevelu);
 }
 
+void SceneManager::SwitchToNeighbour(bool higher) {
+    // Nothing is unloaded before the block to come is known to be there, or the board would be left empty.
+    if (!SceneExists(BlockSceneName(aktualnyTrojlevel + (higher ? 1 : -1))))
+        return;
+    const auto swapBlocks = [this, higher] {
+        const auto loadNeighbour = [this, higher] { higher ? NacitajVyssiTrojlevel() : NacitajNizsiTrojlevel(); };
+        SceneManagerGO::Instance().StartRoutine(UnloadSceneAsyncC(BlockSceneName(aktualnyTrojlevel), loadNeighbour));
+    };
+    NotificationManager::Instance().StartLoading({}, swapBlocks, {});
+}
+
 void SceneManager::NacitajVyssiTrojlevel() {
-    SwitchToBlock(aktualnyTrojlevel + 1, lavyLimitTrojlevelu);
+    LoadBlock(aktualnyTrojlevel + 1, lavyLimitTrojlevelu);
 }
 
 void SceneManager::NacitajNizsiTrojlevel() {
-    SwitchToBlock(aktualnyTrojlevel - 1, pravyLimitTrojlevelu);
+    LoadBlock(aktualnyTrojlevel - 1, pravyLimitTrojlevelu);
 }
 
-void SceneManager::SwitchToBlock(int block, const float& cameraX) {
+void SceneManager::LoadBlock(int block, const float& cameraX) {
     if (!SceneExists(BlockSceneName(block)))
         return;
 

@@ -54,7 +54,10 @@ public:
     float PravyLimitTrojlevelu() const { return pravyLimitTrojlevelu; }
     void SetPravyLimitTrojlevelu(float x) { pravyLimitTrojlevelu = x; }
     float ClampToLimits(float x) const;
-    /// Load a neighbouring block, put the camera at its near end and stop the loading overlay.
+    /// Swaps the loaded block for the next or the previous one behind the loading overlay. At either end of the road
+    /// it changes nothing.
+    void SwitchToNeighbour(bool higher);
+    /// Load a neighbouring block, put the camera at its near end and stop the loading overlay: the end of a switch.
     void NacitajVyssiTrojlevel();
     void NacitajNizsiTrojlevel();
 
@@ -87,7 +90,7 @@ public:
     bool IsUserPlatbaModalWindowShowing() const { return IsModalShowing("USERPLATBA"); }
 
 private:
-    void SwitchToBlock(int block, const float& cameraX);
+    void LoadBlock(int block, const float& cameraX);
     bool IsModalShowing(std::string_view upperCaseKind) const;
 
     std::set<std::string> allSceneNames;

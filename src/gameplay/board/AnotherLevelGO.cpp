@@ -1,11 +1,11 @@
 #include "gameplay/board/AnotherLevelGO.h"
 
 #include "core/EventManager.h"
+#include "core/GV.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
 #include "gameplay/minigames/TravelQuestions.h"
 #include "platform/Platform.h"
-#include "ui/dialogs/NotificationManager.h"
 
 namespace quorvex {
 
@@ -41,17 +41,7 @@ void AnotherLevelGO::Open() {
     }
     isEnabled = false;
     Sounds().DefaultUISound();
-
-    // The arrow goes with its block, so nothing from here on may refer to it.
-    const auto swapBlocks = [higher = direction.vyssiLevel] {
-        SceneManager& scenes = SceneManager::Instance();
-        const auto loadNeighbour = [&scenes, higher] {
-            higher ? scenes.NacitajVyssiTrojlevel() : scenes.NacitajNizsiTrojlevel();
-        };
-        SceneManagerGO::Instance().StartRoutine(
-            SceneManager::UnloadSceneAsyncC(SceneManager::BlockSceneName(scenes.AktualnyTrojlevel()), loadNeighbour));
-    };
-    NotificationManager::Instance().StartLoading({}, swapBlocks, {});
+    SceneManager::Instance().SwitchToNeighbour(direction.vyssiLevel);
 }
 
 int AnotherLevelGO::Neighbour() const {

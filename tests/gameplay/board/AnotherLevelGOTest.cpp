@@ -106,6 +106,20 @@ TEST_F(BlockArrows, TheOverlayHidesTheSwapAndTakesNoInputUntilItHasGone) {
     EXPECT_FALSE(eyes::TryFind("main/background"));
 }
 
+TEST_F(BlockArrows, ASwitchBeyondEitherEndOfTheRoadChangesNothing) {
+    for (const auto& [won, higher, block] : {std::tuple(0, false, 1), std::tuple(180, true, 9)}) {
+        player.StartWithFieldsWon(won);
+        player.GoToBoard();
+        SceneManager::Instance().SwitchToNeighbour(higher);
+        player.Settle();
+
+        EXPECT_EQ(Block(), block);
+        EXPECT_TRUE(SceneManager::Instance().JeBasicPoleNacitane(20 * block));
+        EXPECT_FALSE(eyes::TryFind("loading"));
+        EXPECT_TRUE(player.TakesInput());
+    }
+}
+
 TEST_F(BlockArrows, TheLogoSpinsOnUntilTheLoadIsOver) {
     player.GoToBoard();
     std::vector<std::string> steps;
