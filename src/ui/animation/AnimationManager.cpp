@@ -27,7 +27,14 @@ public:
             hold = Engine::Current().HoldInput();
         }
         finish = [hold, onEnd = transition.onEnd, release = transition.zapnutEventSystem] {
-            RunIfSet(onEnd);
+            // A caller's failure is logged further up; the game must not stop answering because of it.
+            try {
+                RunIfSet(onEnd);
+            } catch (...) {
+                if (release)
+                    SwitchInputOn();
+                throw;
+            }
             if (release)
                 SwitchInputOn();
         };

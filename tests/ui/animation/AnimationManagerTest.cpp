@@ -72,6 +72,13 @@ TEST_F(ScreenChanges, EachTakesItsTimeWithInputOffUntilAfterItsEndCallback) {
     }
 }
 
+TEST_F(ScreenChanges, AnEndCallbackThatFailsStillGivesTheInputBack) {
+    Transitions().PlayObchodClick({.onEnd = [] { throw std::runtime_error("the caller broke"); }});
+    EXPECT_THAT(SecondsUntilInput(player), About(0.7));
+    EXPECT_TRUE(IsSwitchedOn());
+    EXPECT_THAT(std::exchange(device.console.lines, {}), ElementsAre(testing::HasSubstr("the caller broke")));
+}
+
 TEST_F(ScreenChanges, TheMemoryCardsTakeLongerToDealWithTheClock) {
     for (const bool withClock : {false, true}) {
         Transitions().PlayPexesoKockyIn(withClock, {});
