@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
 namespace {
@@ -18,21 +20,39 @@ bool DesktopNotifications::IsInitialized() {
 }
 
 void DesktopNotifications::ScheduleAfter(Seconds delay, const Notification& notification) {
-    if (!IsInitialized())
-        return;
-    pending.emplace(clock.Now() + std::chrono::round<UtcTime::duration>(delay), notification);
-    WatchForNext();
+    Add({clock.Now() + std::chrono::round<UtcTime::duration>(delay), notification});
 }
 
 void DesktopNotifications::ScheduleAt(LocalTime time, const Notification& notification) {
-    ScheduleAfter(time - clock.LocalNow(), notification);
+    Add({time, notification});
 }
 
 std::vector<Notification> DesktopNotifications::Pending() {
     std::vector<Notification> all;
-    for (const auto& [time, notification] : pending)
-        all.push_back(notification);
+    for (const Waiting& waiting : pending)
+        all.push_back(waiting.notification);
     return all;
+}
+
+Seconds DesktopNotifications::Until(const Waiting& waiting) const {
+    return std::visit(
+        [this](const auto& due) -> Seconds {
+            if constexpr (std::is_same_v<std::decay_t<decltype(due)>, UtcTime>)
+                return due - clock.Now();
+            else
+                return due - clock.LocalNow();
+        },
+        waiting.due);
+}
+
+void DesktopNotifications::Add(Waiting waiting) {
+    if (!IsInitialized())
+        return;
+    // Ties keep the order of scheduling.
+    const Seconds until = Until(waiting);
+    const auto later = std::ranges::find_if(pending, [&](const Waiting& each) { return Until(each) > until; });
+    pending.insert(later, std::move(waiting));
+    WatchForNext();
 }
 
 void DesktopNotifications::CancelAllPending() {
@@ -47,22 +67,24 @@ void DesktopNotifications::ClearAllDelivered() {
 
 void DesktopNotifications::WatchForNext() {
     if (!pending.empty())
-        watch = agenda.After(std::min<Seconds>(pending.begin()->first - clock.Now(), longestWatch),
-                             [this] { DeliverNext(); });
+        watch = agenda.After(std::min(Until(pending.front()), longestWatch), [this] { DeliverNext(); });
 }
 
 void DesktopNotifications::DeliverNext() {
-    if (pending.begin()->first > clock.Now()) {
+    // A change of daylight-saving time can reorder what waits for a moment and what waits for the wall clock.
+    std::ranges::stable_sort(pending, {}, [this](const Waiting& waiting) { return Until(waiting); });
+    if (Until(pending.front()) > 0s) {
         WatchForNext();
         return;
     }
 
-    const auto due = pending.extract(pending.begin());
+    const Notification due = std::move(pending.front().notification);
+    pending.erase(pending.begin());
     WatchForNext();
     if (inBackground)
-        bus->Show(due.mapped());
+        bus->Show(due);
     else
-        opened.Raise(due.mapped(), true);
+        opened.Raise(due, true);
 }
 
 } // namespace quorvex

@@ -3,7 +3,8 @@
 #include "platform/desktop/Agenda.h"
 #include "platform/desktop/NotificationBus.h"
 
-#include <map>
+#include <variant>
+#include <vector>
 
 namespace quorvex {
 
@@ -30,6 +31,14 @@ public:
     void SetInBackground(bool value) { inBackground = value; }
 
 private:
+    /// A notification waits for a moment, or for a time on the wall clock, which daylight-saving time can move.
+    struct Waiting {
+        std::variant<UtcTime, LocalTime> due;
+        Notification notification;
+    };
+
+    Seconds Until(const Waiting& waiting) const;
+    void Add(Waiting waiting);
     void WatchForNext();
     void DeliverNext();
 
@@ -38,7 +47,8 @@ private:
     Agenda& agenda;
     std::unique_ptr<NotificationBus> bus;
 
-    std::multimap<UtcTime, Notification> pending;
+    /// The soonest first.
+    std::vector<Waiting> pending;
     Subscription watch;
     bool inBackground = false;
 };

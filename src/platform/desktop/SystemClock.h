@@ -13,11 +13,14 @@ public:
 
     UtcTime Now() const override { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); }
 
-    LocalTime LocalNow() const override {
-        const std::time_t now = std::chrono::system_clock::to_time_t(Now());
+    LocalTime LocalNow() const override { return InLocalTime(Now()); }
+
+    /// The wall clock's time at a moment, by the machine's time zone with its changes of daylight-saving time.
+    static LocalTime InLocalTime(UtcTime moment) {
+        const std::time_t time = std::chrono::system_clock::to_time_t(moment);
         std::tm local{};
-        localtime_r(&now, &local);
-        return LocalTime(std::chrono::seconds(now + local.tm_gmtoff));
+        localtime_r(&time, &local);
+        return LocalTime(std::chrono::seconds(time + local.tm_gmtoff));
     }
 
 private:

@@ -1,8 +1,12 @@
 #include "platform/desktop/DesktopNotifications.h"
 
+#include "platform/desktop/SystemClock.h"
 #include "support/FakePlatform.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace quorvex {
 namespace {
@@ -19,6 +23,15 @@ struct RecordingBus : NotificationBus {
     std::vector<std::string>& shown;
 };
 
+/// A fake clock whose wall clock may follow the machine's time zone.
+struct ZonedClock : FakeClock {
+    LocalTime LocalNow() const override {
+        return inMachineZone ? SystemClock::InLocalTime(Now()) : FakeClock::LocalNow();
+    }
+
+    bool inMachineZone = false;
+};
+
 struct Reminders : Test {
     void Pass(Seconds time) {
         clock.elapsed += time;
@@ -26,7 +39,13 @@ struct Reminders : Test {
             agenda.RunDue();
     }
 
-    FakeClock clock;
+    /// Time goes on a minute at most at a time, as it does for the game's loop, until the calendar shows `moment`.
+    void PassUntil(UtcTime moment) {
+        while (clock.Now() < moment)
+            Pass(std::min<Seconds>(moment - clock.Now(), 1min));
+    }
+
+    ZonedClock clock;
     Agenda agenda{clock};
     std::vector<std::string> shown;
     ClickHandler click;
@@ -60,6 +79,38 @@ TEST_F(Reminders, ShowAtTheirTimeInTheBackgroundAndOpenOnAClick) {
     click({"life"});
     Pass(0s);
     EXPECT_THAT(opened, ElementsAre(Pair("life", false)));
+}
+
+TEST_F(Reminders, KeepTheirHourOnTheWallClockWhenSummerTimeBeginsOrEnds) {
+    setenv("TZ", "Europe/Bratislava", 1);
+    tzset();
+    clock.inMachineZone = true;
+    notifications.SetInBackground(true);
+    using namespace std::chrono;
+    struct Case {
+        sys_days from;
+        LocalTime at;
+        UtcTime atInUtc;
+    };
+    // Summer time (UTC+2) begins on 28 March 2027 and ends on 31 October 2027.
+    for (const auto& [from, at, atInUtc] : {
+             Case{2027y / March / 25, local_days(2027y / March / 29) + 10h, sys_days(2027y / March / 29) + 8h},
+             Case{2027y / October / 28, local_days(2027y / November / 1) + 18h, sys_days(2027y / November / 1) + 17h},
+         }) {
+        SCOPED_TRACE(fmt::format("from {}", from.time_since_epoch().count()));
+        shown.clear();
+        clock.SetNow(from + 11h);
+        notifications.ScheduleAt(at, {"at"});
+        notifications.ScheduleAfter(96h, {"after"});
+        const std::map<UtcTime, std::string> inTurn{{atInUtc, "at"}, {clock.Now() + 96h, "after"}};
+        for (const auto& [time, title] : inTurn) {
+            PassUntil(time - 1s);
+            EXPECT_THAT(shown, Not(Contains(title)));
+            PassUntil(time);
+            EXPECT_THAT(shown, Contains(title));
+        }
+        EXPECT_THAT(notifications.Pending(), IsEmpty());
+    }
 }
 
 TEST_F(Reminders, StayOffTheScreenWhenCancelledOrInTheForeground) {
