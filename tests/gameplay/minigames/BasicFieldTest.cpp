@@ -192,21 +192,5 @@ TEST_F(BasicField, OnlyTheBackgroundAbandonsItAndOnlyWhileAQuestionWaits) {
     EXPECT_EQ(player.StarOn(1), Star::Gold);
 }
 
-TEST(BonusResults, AreRoundedHalfUpAndOneWithoutAnswersIsWorthNothing) {
-    const auto rateAndStars = [](int correct, int incorrect) {
-        const int rate = MiniGamesManager::SuccessRate({correct, incorrect});
-        return std::pair(rate, MiniGamesManager::VypocitajPocetHviezd(rate));
-    };
-
-    EXPECT_EQ(rateAndStars(0, 0), std::pair(0, 0));
-    EXPECT_EQ(rateAndStars(29, 11), std::pair(73, 4));
-    EXPECT_EQ(rateAndStars(11, 1), std::pair(92, 5));
-    for (int stars = 0; stars < 5; ++stars) {
-        const int most = 18 * (stars + 1);
-        EXPECT_EQ(rateAndStars(most, 100 - most).second, stars);
-        EXPECT_EQ(rateAndStars(most + 1, 99 - most).second, stars + 1);
-    }
-}
-
 } // namespace
 } // namespace quorvex

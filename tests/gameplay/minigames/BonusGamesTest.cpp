@@ -51,11 +51,12 @@ struct BonusGames : PlayingSmallBanks {
     Subscriptions subscriptions;
 };
 
-TEST(BonusScoring, StarsFollowTheRoundedShareOfRightAnswers) {
+TEST(BonusScoring, StarsFollowTheShareOfRightAnswersRoundedHalfUp) {
     const std::vector<std::array<int, 4>> cases{
-        // Right, wrong, per cent, stars.
-        {0, 0, 0, 0},   {9, 41, 18, 0}, {19, 81, 19, 1}, {9, 16, 36, 1}, {37, 63, 37, 2}, {27, 23, 54, 2},
-        {11, 9, 55, 3}, {18, 7, 72, 3}, {29, 11, 73, 4}, {27, 3, 90, 4}, {10, 1, 91, 5},  {12, 0, 100, 5},
+        // Right, wrong, per cent, stars. A game without answers is worth nothing; halves round up.
+        {0, 0, 0, 0},    {1, 7, 13, 0},   {9, 41, 18, 0}, {19, 81, 19, 1}, {9, 16, 36, 1},
+        {37, 63, 37, 2}, {27, 23, 54, 2}, {11, 9, 55, 3}, {18, 7, 72, 3},  {29, 11, 73, 4},
+        {27, 3, 90, 4},  {10, 1, 91, 5},  {11, 1, 92, 5}, {12, 0, 100, 5},
     };
     for (const auto& [right, wrong, percent, stars] : cases) {
         EXPECT_EQ(MiniGamesManager::SuccessRate({right, wrong}), percent);

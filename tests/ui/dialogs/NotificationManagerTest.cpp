@@ -75,9 +75,13 @@ TEST_F(DialogsOverTheMenu, TheBackKeyClosesNoticesAndSaysNoButLeavesPaymentsAndS
     Charge(TypMeny::Coins, 1);
     Tell("notice");
     Ask();
-    player.Back();
-    player.Back();
+    player.Settle();
+    EXPECT_THAT(SceneManager::Instance().ActiveWindows(),
+                ElementsAre("obchod", "modalUserPlatbaOznam", "modalGenericOznam", "modalYesNoOznam"));
 
+    player.Back();
+    EXPECT_THAT(answers, ElementsAre("notice", "no"));
+    player.Back();
     EXPECT_THAT(answers, ElementsAre("notice", "no"));
     EXPECT_THAT(SceneManager::Instance().ActiveWindows(), ElementsAre("obchod", "modalUserPlatbaOznam"));
 }
