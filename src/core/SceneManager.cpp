@@ -68,7 +68,11 @@ void SceneManager::SwitchToNeighbour(bool higher) {
     if (!SceneExists(BlockSceneName(aktualnyTrojlevel + (higher ? 1 : -1))))
         return;
     const auto swapBlocks = [this, higher] {
-        const auto loadNeighbour = [this, higher] { higher ? NacitajVyssiTrojlevel() : NacitajNizsiTrojlevel(); };
+        const auto loadNeighbour = [this, higher] {
+            // The old block's pictures go first, so that none of them keeps the new ones waiting to be made.
+            Device().graphics.ReleaseUnused();
+            higher ? NacitajVyssiTrojlevel() : NacitajNizsiTrojlevel();
+        };
         SceneManagerGO::Instance().StartRoutine(UnloadSceneAsyncC(BlockSceneName(aktualnyTrojlevel), loadNeighbour));
     };
     NotificationManager::Instance().StartLoading({}, swapBlocks, {});
@@ -89,9 +93,16 @@ void SceneManager::LoadBlock(int block, const float& cameraX) {
     // The limit is read only once the new block's markers have set it.
     SceneManagerGO::Instance().StartRoutine(LoadSceneAsyncC(BlockSceneName(block), [&cameraX] {
         CameraManagerGO::Instance().ZamierKameruNaBasicPole(cameraX);
-        NotificationManager::Instance().StopLoading();
-        SceneManagerGO::Instance().StartRoutine(UnloadUnusedAssets());
+        SceneManagerGO::Instance().StartRoutine(StopLoadingOncePrepared());
     }));
+}
+
+Routine SceneManager::StopLoadingOncePrepared() {
+    // Made while the overlay leaves, a picture would stop the frame, and the overlay's logo with it.
+    while (!Device().graphics.IsPrepared())
+        co_await nextFrame;
+    NotificationManager::Instance().StopLoading();
+    SceneManagerGO::Instance().StartRoutine(UnloadUnusedAssets());
 }
 
 void SceneManager::PripojSaDoZoznamuBasicPoli(SceneObject& field) {

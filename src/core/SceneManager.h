@@ -91,6 +91,7 @@ public:
 
 private:
     void LoadBlock(int block, const float& cameraX);
+    static Routine StopLoadingOncePrepared();
     bool IsModalShowing(std::string_view upperCaseKind) const;
 
     std::set<std::string> allSceneNames;

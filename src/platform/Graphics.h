@@ -64,6 +64,8 @@ public:
 
     /// Announces a picture that will be drawn soon, so that its first drawing need not wait for it.
     virtual void Prepare(const Picture& picture) = 0;
+    /// Whether everything announced is ready to be drawn.
+    virtual bool IsPrepared() = 0;
     /// Forgets what was rasterised but is neither on the screen nor announced and still to be drawn.
     virtual void ReleaseUnused() = 0;
 

@@ -77,10 +77,13 @@ struct SilentGraphics : Graphics {
     Vec2 NaturalSize(const std::string& /*picture*/) override { return {100, 100}; }
     float TextWidth(std::string_view line) override;
     void Prepare(const Picture& /*picture*/) override {}
+    bool IsPrepared() override { return prepared; }
     void ReleaseUnused() override {}
     void Present(std::span<const Drawing> drawings) override;
 
     Vec2 screen{1080, 1920};
+    /// Whether the pictures that the game announced are ready.
+    bool prepared = true;
     std::vector<Drawing> shown;
     int framesShown = 0;
 };

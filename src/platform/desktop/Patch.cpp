@@ -81,6 +81,7 @@ void Patch::Pixels::Make() {
         } catch (...) {
             failure = std::current_exception();
         }
+        isMade = true;
     });
 }
 

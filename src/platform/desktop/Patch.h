@@ -3,6 +3,7 @@
 #include "platform/Colour.h"
 #include "platform/desktop/Sdl.h"
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,8 @@ public:
     /// Has the pixels made in the background. Should they be needed before the worker gets to them, whoever needs
     /// them makes them.
     void MakeAhead(Worker& worker) const;
+    /// Whether the pixels are there, so that drawing the patch will not wait for them.
+    bool IsMade() const { return pixels->isMade; }
 
     bool IsOpaque();
 
@@ -47,6 +50,7 @@ private:
         Recipe recipe;
         int frame = 0;
         std::once_flag made;
+        std::atomic<bool> isMade = false;
         std::exception_ptr failure;
 
         Bitmap bitmap;

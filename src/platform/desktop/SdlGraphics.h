@@ -21,6 +21,7 @@ public:
     float TextWidth(std::string_view line) override { return font.Width(line); }
 
     void Prepare(const Picture& picture) override { sprites.Prepare(picture); }
+    bool IsPrepared() override { return sprites.IsPrepared(); }
     void ReleaseUnused() override { sprites.ReleaseUnused(); }
 
     void Present(std::span<const Drawing> drawings) override;

@@ -4,6 +4,7 @@
 #include "platform/desktop/Font.h"
 #include "platform/desktop/Patch.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quorvex {
@@ -34,6 +35,9 @@ public:
     bool IsTiled() const { return pieces.size() > 1; }
 
     void MakeAhead(Worker& worker) const;
+    bool IsMade() const {
+        return std::ranges::all_of(pieces, [](const Piece& piece) { return piece.patch.IsMade(); });
+    }
 
     /// Whether nothing of the view would show through or past the sprite.
     bool Hides(const SDL_Rect& view, const Pose& pose);

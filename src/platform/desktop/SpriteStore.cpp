@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace quorvex {
 
 namespace {
@@ -47,6 +49,10 @@ void SpriteStore::Prepare(const Picture& picture) {
         found->second.sprite.MakeAhead(worker);
     }
     found->second.awaitedIn = round;
+}
+
+bool SpriteStore::IsPrepared() const {
+    return std::ranges::all_of(announced, [](const auto& item) { return item.second.sprite.IsMade(); });
 }
 
 void SpriteStore::ReleaseUnused() {

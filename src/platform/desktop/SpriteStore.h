@@ -19,6 +19,8 @@ public:
     const std::shared_ptr<const Artwork>& ArtworkOf(const std::string& name);
 
     void Prepare(const Picture& picture);
+    /// Whether every announced picture has been rasterised.
+    bool IsPrepared() const;
     void ReleaseUnused();
 
     /// A new density has everything rasterised again.

@@ -120,6 +120,21 @@ TEST_F(BlockArrows, ASwitchBeyondEitherEndOfTheRoadChangesNothing) {
     }
 }
 
+TEST_F(BlockArrows, TheOverlayStaysUntilTheNewBlocksPicturesAreReady) {
+    player.GoToBoard();
+    player.BringIntoView("higherArrow");
+    device.graphics.prepared = false;
+    player.TapNow("higherArrow");
+    player.Wait(10s);
+    EXPECT_EQ(Block(), 2);
+    EXPECT_TRUE(eyes::Sees("loading/logo"));
+
+    device.graphics.prepared = true;
+    player.Settle();
+    EXPECT_FALSE(eyes::TryFind("loading"));
+    EXPECT_TRUE(player.TakesInput());
+}
+
 TEST_F(BlockArrows, TheLogoSpinsOnUntilTheLoadIsOver) {
     player.GoToBoard();
     std::vector<std::string> steps;

@@ -123,6 +123,20 @@ TEST_F(Drawn, ReleasingFreesTheOldLandscapeButNotTheAnnouncedOne) {
     EXPECT_EQ(graphics.CachedBytes(), 2 * nextBytes);
 }
 
+TEST_F(Drawn, AnAnnouncedPictureIsMadeAheadWhileOthersAreDrawn) {
+    EXPECT_TRUE(graphics.IsPrepared());
+    const Picture landscape{"halves", {40000, 2400}};
+    graphics.Prepare(landscape);
+    EXPECT_FALSE(graphics.IsPrepared());
+
+    const auto begun = std::chrono::steady_clock::now();
+    while (!graphics.IsPrepared() && std::chrono::steady_clock::now() < begun + std::chrono::seconds(20))
+        Present({{Picture{"white", {100, 100}}}});
+    EXPECT_TRUE(graphics.IsPrepared());
+    Present({{landscape, {0, 1200}}});
+    EXPECT_EQ(At(100, 100), green);
+}
+
 TEST_F(Drawn, ShortLivedPicturesAndLinesDoNotPileUp) {
     for (int i = 0; i < 200; ++i)
         graphics.Present(std::array{Drawing{Picture{"white", {1000, 600 + static_cast<float>(i)}}},
