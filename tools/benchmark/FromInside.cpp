@@ -45,9 +45,9 @@ struct Memory {
 };
 
 /// Ends by dragging across the last block, so that none of its landscape is still in the making.
-Memory ClimbToTheEnd(TimedPlayer& player) {
+Memory ClimbToTheEnd(TimedPlayer& player, Timings& switches) {
     Timings untimed;
-    TravelTo(player, lastBlock, untimed, untimed);
+    TravelTo(player, lastBlock, untimed, switches);
     player.BringIntoView("higherArrow");
     const struct mallinfo2 heap = mallinfo2();
     return {PeakMemoryOf(getpid()), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};
@@ -101,16 +101,17 @@ void MeasureBoard(Table& table) {
     TimedPlayer player((lastBlock - 1) * GV::PocetBasicPolicokVLeveli + 10);
     player.GoToBoard();
 
-    // Each landscape is new on the way down, which is timed. The rest is for the memory's sake, and runs flat out.
+    // Each landscape is new on the way down, where dragging is timed; changing blocks is timed both ways. The second
+    // round is for the memory's sake, and runs flat out.
     Timings drags;
     Timings switches;
     Timings untimed;
     player.paced = true;
     TravelTo(player, 1, drags, switches);
+    const Memory first = ClimbToTheEnd(player, switches);
     player.paced = false;
-    const Memory first = ClimbToTheEnd(player);
     TravelTo(player, 1, untimed, untimed);
-    const Memory second = ClimbToTheEnd(player);
+    const Memory second = ClimbToTheEnd(player, untimed);
     const double bare = PeakMemoryOfBareWindow();
 
     table.Judge("peak memory after nine blocks, over the bare window", first.peak - bare, 60, "MB",
@@ -122,6 +123,8 @@ void MeasureBoard(Table& table) {
     table.Judge("a frame while dragging the board, 99th percentile", drags.Percentile(99), 8, "ms", Spread(drags));
     table.Judge("the worst of them", drags.Worst(), refresh, "ms", "no stall: within one refresh");
     table.Note("a frame while changing blocks, 99th percentile", switches.Percentile(99), "ms", Spread(switches));
+    table.Judge("the worst frame of a block change, both ways", switches.Worst(), 33, "ms",
+                "within two refreshes: the overlay's logo never stops");
 }
 
 void MeasurePlay(Table& table) {
