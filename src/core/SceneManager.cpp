@@ -98,9 +98,12 @@ void SceneManager::LoadBlock(int block, const float& cameraX) {
 }
 
 Routine SceneManager::StopLoadingOncePrepared() {
-    // Made while the overlay leaves, a picture would stop the frame, and the overlay's logo with it.
-    while (!Device().graphics.IsPrepared())
-        co_await nextFrame;
+    // Made while the overlay leaves, a picture would stop the frame, and the overlay's logo with it. A machine too slow
+    // for the limit stutters rather than keeps the player waiting.
+    constexpr Seconds step = 50ms;
+    constexpr Seconds limit = 3s;
+    for (Seconds waited{}; waited < limit && !Device().graphics.IsPrepared(); waited += step)
+        co_await step;
     NotificationManager::Instance().StopLoading();
     SceneManagerGO::Instance().StartRoutine(UnloadUnusedAssets());
 }

@@ -7,8 +7,12 @@
 namespace quorvex {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Le;
 
 struct BlockArrows : PlayingSmallBanks {
     static int Block() { return SceneManager::Instance().AktualnyTrojlevel(); }
@@ -120,19 +124,25 @@ TEST_F(BlockArrows, ASwitchBeyondEitherEndOfTheRoadChangesNothing) {
     }
 }
 
-TEST_F(BlockArrows, TheOverlayStaysUntilTheNewBlocksPicturesAreReady) {
+TEST_F(BlockArrows, TheOverlayWaitsAWhileForTheNewBlocksPicturesButNotForEver) {
+    const auto overlayTime = [this](bool higher, std::optional<Seconds> preparedAfter) {
+        player.BringIntoView(higher ? "higherArrow" : "lowerArrow");
+        device.graphics.prepared = !preparedAfter;
+        player.TapNow(higher ? "higherArrow" : "lowerArrow");
+        const Seconds start = device.clock.elapsed;
+        while (eyes::TryFind("loading") && device.clock.elapsed < start + 20s) {
+            player.Wait(50ms);
+            device.graphics.prepared = !preparedAfter || device.clock.elapsed >= start + *preparedAfter;
+        }
+        player.Settle();
+        return (device.clock.elapsed - start).count();
+    };
     player.GoToBoard();
-    player.BringIntoView("higherArrow");
-    device.graphics.prepared = false;
-    player.TapNow("higherArrow");
-    player.Wait(10s);
+    // The overlay looks at whether it may go 1.15 s apart, and takes 0.6 s to go.
+    const double ready = overlayTime(true, std::nullopt);
+    EXPECT_THAT(overlayTime(false, 3s), AllOf(Ge(3 + 0.6), Le(3 + 1.15 + 0.6)));
+    EXPECT_THAT(overlayTime(true, 1h), AllOf(Gt(ready + 1.5), Le(ready + 3 + 1.15)));
     EXPECT_EQ(Block(), 2);
-    EXPECT_TRUE(eyes::Sees("loading/logo"));
-
-    device.graphics.prepared = true;
-    player.Settle();
-    EXPECT_FALSE(eyes::TryFind("loading"));
-    EXPECT_TRUE(player.TakesInput());
 }
 
 TEST_F(BlockArrows, TheLogoSpinsOnUntilTheLoadIsOver) {
