@@ -38,15 +38,20 @@ SessionLifeRefiller::SessionLifeRefiller() : livesChanges(Hub().OnLivesChange.Ad
 
 void SessionLifeRefiller::LivesChangedInit() {
     if (!isLifeRefillRunning)
-        SessionManagerGO::Instance().StartRoutine(RefillLife());
+        refill = SessionManagerGO::Instance().StartRoutine(RefillLife());
 }
 
 void SessionLifeRefiller::LivesChanged() {
+    // Full lives end the refill however they came, by an advert as well: the next life lost waits a whole step.
+    if (MissingLives() <= 0) {
+        RoutineScheduler::Stop(refill);
+        return;
+    }
     if (isLifeRefillRunning)
         return;
     if (MissingLives() == 1)
         Session().SetNextLifeRefill(UtcNow() + RefillStep());
-    SessionManagerGO::Instance().StartRoutine(RefillLife());
+    refill = SessionManagerGO::Instance().StartRoutine(RefillLife());
 }
 
 Routine SessionLifeRefiller::RefillLife() {

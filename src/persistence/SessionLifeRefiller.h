@@ -20,6 +20,7 @@ private:
     Routine RefillLife();
 
     bool isLifeRefillRunning = false;
+    RoutineHandle refill;
     Subscription livesChanges;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/screens/ObchodGO.h"
 
 #include "core/UITextManager.h"
+#include "persistence/SessionManager.h"
 #include "platform/Unicode.h"
 #include "support/PlayingSmallBanks.h"
 
@@ -86,6 +87,24 @@ TEST_F(Shop, TenDollarsBuyRoomForALifeThatTimeThenFills) {
     player.Wait(2min);
     EXPECT_EQ(player.Hud().lives, 6);
     EXPECT_THAT(OnOffer(), ElementsAre("coinsItem"));
+}
+
+TEST_F(Shop, ALifeFromAnAdvertEndsTheRefillSoTheNextLossWaitsTheWholeTime) {
+    SaveLives(4);
+    Enter();
+    player.Wait(10min);
+    WatchFor("lifeItem");
+    EXPECT_EQ(player.Hud().lives, 5);
+
+    Session().AddLives(-1);
+    const UtcTime due = UtcNow() + 1199s;
+    EXPECT_EQ(Session().NextLifeRefill(), due);
+    player.Wait(100ms);
+    EXPECT_EQ(eyes::Read("hud/refill"), "19:58");
+    player.Wait(due - UtcNow() - 1s);
+    EXPECT_EQ(player.Hud().lives, 4);
+    player.Wait(1s);
+    EXPECT_EQ(player.Hud().lives, 5);
 }
 
 TEST_F(Shop, TheStatusLineTellsWhyTheAdvertsAreGrey) {
