@@ -21,17 +21,20 @@ constexpr Seconds loadingFadeTime = 400ms;
 class Run {
 public:
     explicit Run(const Transition& transition) : onStart(transition.onStart) {
+        ++started;
         InputHold hold;
         if (transition.vypnutEventSystem) {
             SwitchInputOff();
             hold = Engine::Current().HoldInput();
         }
         finish = [hold, onEnd = transition.onEnd, release = transition.zapnutEventSystem] {
-            // A caller's failure is logged further up; the game must not stop answering because of it.
+            const long startedBefore = started;
+            // A caller's failure is logged further up; the game must not stop answering because of it. A chain that
+            // fails before its next step has started leaves nobody else to switch input back on.
             try {
                 RunIfSet(onEnd);
             } catch (...) {
-                if (release)
+                if (release || started == startedBefore)
                     SwitchInputOn();
                 throw;
             }
@@ -46,6 +49,9 @@ public:
     Callbacks Both() const { return {onStart, finish}; }
 
 private:
+    /// How many operations have been played, so that a failed end callback can tell whether it chained one.
+    static inline long started = 0;
+
     Action onStart;
     Action finish;
 };

@@ -79,6 +79,26 @@ TEST_F(ScreenChanges, AnEndCallbackThatFailsStillGivesTheInputBack) {
     EXPECT_THAT(std::exchange(device.console.lines, {}), ElementsAre(testing::HasSubstr("the caller broke")));
 }
 
+TEST_F(ScreenChanges, AChainThatFailsGivesTheInputBackOnceNoStepIsLeftToDoIt) {
+    const auto fail = [] { throw std::runtime_error("the caller broke"); };
+
+    Transitions().PlayObchodClick(KeepInputOff(fail));
+    EXPECT_THAT(SecondsUntilInput(player), About(0.7));
+    EXPECT_TRUE(IsSwitchedOn());
+
+    // A next step that did start gives input back at its own end, not before.
+    Transitions().PlayObchodBackClick(KeepInputOff([&fail] {
+        Transitions().PlayNastaveniaClick({});
+        fail();
+    }));
+    player.Wait(0.9s);
+    EXPECT_FALSE(IsSwitchedOn());
+    EXPECT_THAT(SecondsUntilInput(player), About(0.6));
+    EXPECT_TRUE(IsSwitchedOn());
+    EXPECT_THAT(std::exchange(device.console.lines, {}),
+                ElementsAre(testing::HasSubstr("the caller broke"), testing::HasSubstr("the caller broke")));
+}
+
 TEST_F(ScreenChanges, TheMemoryCardsTakeLongerToDealWithTheClock) {
     for (const bool withClock : {false, true}) {
         Transitions().PlayPexesoKockyIn(withClock, {});
