@@ -15,6 +15,7 @@ std::filesystem::path ShippedAssets();
 /// Time that passes only when it is told to. It starts on a day without a holiday.
 struct FakeClock : Clock {
     Seconds Elapsed() const override { return elapsed; }
+    Seconds SinceBoot() const override { return elapsed + asleep; }
     UtcTime Now() const override { return start + std::chrono::round<std::chrono::milliseconds>(elapsed); }
     LocalTime LocalNow() const override {
         return LocalTime(std::chrono::floor<std::chrono::seconds>(Now()).time_since_epoch() + utcOffset);
@@ -22,8 +23,14 @@ struct FakeClock : Clock {
 
     /// Sets the calendar without any time passing for the game.
     void SetNow(UtcTime now) { start += now - Now(); }
+    /// The machine sleeps: the calendar goes on, and the game's own time does not.
+    void Sleep(std::chrono::milliseconds time) {
+        start += time;
+        asleep += time;
+    }
 
     Seconds elapsed{};
+    Seconds asleep{};
     UtcTime start = std::chrono::sys_days(std::chrono::June / 10 / 2026) + 12h;
     std::chrono::hours utcOffset{};
 };

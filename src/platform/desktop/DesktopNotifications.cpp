@@ -6,7 +6,7 @@ namespace quorvex {
 
 namespace {
 
-/// The agenda's time stands still while the machine sleeps, so the calendar is looked at this often.
+/// The agenda's time stands still while the machine sleeps, so the clocks are looked at this often.
 constexpr Seconds longestWatch = 1min;
 
 } // namespace
@@ -20,7 +20,7 @@ bool DesktopNotifications::IsInitialized() {
 }
 
 void DesktopNotifications::ScheduleAfter(Seconds delay, const Notification& notification) {
-    Add({clock.Now() + std::chrono::round<UtcTime::duration>(delay), notification});
+    Add({clock.SinceBoot() + delay, notification});
 }
 
 void DesktopNotifications::ScheduleAt(LocalTime time, const Notification& notification) {
@@ -34,13 +34,13 @@ std::vector<Notification> DesktopNotifications::Pending() {
     return all;
 }
 
-Seconds DesktopNotifications::Until(const Waiting& waiting) const {
+Seconds DesktopNotifications::Until(const Waiting& waiting, const Instant& now) {
     return std::visit(
-        [this](const auto& due) -> Seconds {
-            if constexpr (std::is_same_v<std::decay_t<decltype(due)>, UtcTime>)
-                return due - clock.Now();
+        [&now](const auto& due) -> Seconds {
+            if constexpr (std::is_same_v<std::decay_t<decltype(due)>, Seconds>)
+                return due - now.sinceBoot;
             else
-                return due - clock.LocalNow();
+                return due - now.local;
         },
         waiting.due);
 }
@@ -49,8 +49,9 @@ void DesktopNotifications::Add(Waiting waiting) {
     if (!IsInitialized())
         return;
     // Ties keep the order of scheduling.
-    const Seconds until = Until(waiting);
-    const auto later = std::ranges::find_if(pending, [&](const Waiting& each) { return Until(each) > until; });
+    const Instant now = Current();
+    const Seconds until = Until(waiting, now);
+    const auto later = std::ranges::find_if(pending, [&](const Waiting& each) { return Until(each, now) > until; });
     pending.insert(later, std::move(waiting));
     WatchForNext();
 }
@@ -67,13 +68,15 @@ void DesktopNotifications::ClearAllDelivered() {
 
 void DesktopNotifications::WatchForNext() {
     if (!pending.empty())
-        watch = agenda.After(std::min(Until(pending.front()), longestWatch), [this] { DeliverNext(); });
+        watch = agenda.After(std::min(Until(pending.front(), Current()), longestWatch), [this] { DeliverNext(); });
 }
 
 void DesktopNotifications::DeliverNext() {
-    // A change of daylight-saving time can reorder what waits for a moment and what waits for the wall clock.
-    std::ranges::stable_sort(pending, {}, [this](const Waiting& waiting) { return Until(waiting); });
-    if (Until(pending.front()) > 0s) {
+    // A change of daylight-saving time, or of the calendar, can reorder what waits for a moment and what waits for the
+    // wall clock.
+    const Instant now = Current();
+    std::ranges::stable_sort(pending, {}, [&now](const Waiting& waiting) { return Until(waiting, now); });
+    if (Until(pending.front(), now) > 0s) {
         WatchForNext();
         return;
     }

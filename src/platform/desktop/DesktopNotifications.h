@@ -31,13 +31,21 @@ public:
     void SetInBackground(bool value) { inBackground = value; }
 
 private:
-    /// A notification waits for a moment, or for a time on the wall clock, which daylight-saving time can move.
+    /// A notification waits for a moment on the clock that counts from the machine's start, which setting the calendar
+    /// does not move, or for a time on the wall clock, which daylight-saving time can move.
     struct Waiting {
-        std::variant<UtcTime, LocalTime> due;
+        std::variant<Seconds, LocalTime> due;
         Notification notification;
     };
 
-    Seconds Until(const Waiting& waiting) const;
+    /// Both clocks, read once, so that everything in one pass is compared with the same instant.
+    struct Instant {
+        Seconds sinceBoot;
+        LocalTime local;
+    };
+
+    Instant Current() const { return {clock.SinceBoot(), clock.LocalNow()}; }
+    static Seconds Until(const Waiting& waiting, const Instant& now);
     void Add(Waiting waiting);
     void WatchForNext();
     void DeliverNext();

@@ -11,6 +11,12 @@ class SystemClock : public Clock {
 public:
     Seconds Elapsed() const override { return std::chrono::steady_clock::now() - start; }
 
+    Seconds SinceBoot() const override {
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     UtcTime Now() const override { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); }
 
     LocalTime LocalNow() const override { return InLocalTime(Now()); }

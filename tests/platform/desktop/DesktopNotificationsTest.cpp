@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace quorvex {
 namespace {
@@ -23,13 +24,47 @@ struct RecordingBus : NotificationBus {
     std::vector<std::string>& shown;
 };
 
-/// A fake clock whose wall clock may follow the machine's time zone.
+/// A fake clock whose wall clock may follow the machine's time zone, and which may move on at every reading, as a real
+/// one does between two readings.
 struct ZonedClock : FakeClock {
+    UtcTime Now() const override { return FakeClock::Now() + std::chrono::round<std::chrono::milliseconds>(Read()); }
+    Seconds SinceBoot() const override { return FakeClock::SinceBoot() + Read(); }
     LocalTime LocalNow() const override {
         return inMachineZone ? SystemClock::InLocalTime(Now()) : FakeClock::LocalNow();
     }
 
     bool inMachineZone = false;
+    /// How much later each reading is than the one before.
+    Seconds tick{};
+
+private:
+    Seconds Read() const { return drift += tick; }
+
+    mutable Seconds drift{};
+};
+
+/// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name))
+            before = old;
+        setenv(name, value, 1);
+        tzset();
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() {
+        if (before)
+            setenv(name, before->c_str(), 1);
+        else
+            unsetenv(name);
+        tzset();
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
 };
 
 struct Reminders : Test {
@@ -70,8 +105,7 @@ TEST_F(Reminders, ShowAtTheirTimeInTheBackgroundAndOpenOnAClick) {
     Pass(1s);
     EXPECT_THAT(shown, ElementsAre("life"));
 
-    // The machine sleeps: the calendar moves on, and the game's own time does not.
-    clock.SetNow(clock.Now() + 8h);
+    clock.Sleep(8h);
     Pass(1min);
     EXPECT_THAT(shown, ElementsAre("life", "evening"));
     EXPECT_THAT(notifications.Pending(), IsEmpty());
@@ -82,8 +116,7 @@ TEST_F(Reminders, ShowAtTheirTimeInTheBackgroundAndOpenOnAClick) {
 }
 
 TEST_F(Reminders, KeepTheirHourOnTheWallClockWhenSummerTimeBeginsOrEnds) {
-    setenv("TZ", "Europe/Bratislava", 1);
-    tzset();
+    const ScopedVariable zone("TZ", "Europe/Bratislava");
     clock.inMachineZone = true;
     notifications.SetInBackground(true);
     using namespace std::chrono;
@@ -113,6 +146,38 @@ TEST_F(Reminders, KeepTheirHourOnTheWallClockWhenSummerTimeBeginsOrEnds) {
     }
 }
 
+TEST_F(Reminders, WaitTheirDelayWhateverTheCalendarDoesAndCountTimeAsleep) {
+    notifications.SetInBackground(true);
+    const std::map<std::string, std::function<void()>> changes{
+        {"set back", [this] { clock.SetNow(clock.Now() - 1h); }},
+        {"set forward", [this] { clock.SetNow(clock.Now() + 1h); }},
+        {"asleep", [this] { clock.Sleep(40min); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        shown.clear();
+        const Seconds due = clock.SinceBoot() + 1h;
+        notifications.ScheduleAfter(1h, {"life"});
+        Pass(10min);
+        make();
+        while (clock.SinceBoot() < due - 1s)
+            Pass(std::min<Seconds>(due - 1s - clock.SinceBoot(), 1min));
+        EXPECT_THAT(shown, IsEmpty());
+        Pass(1s);
+        EXPECT_THAT(shown, ElementsAre("life"));
+    }
+}
+
+TEST_F(Reminders, DueTogetherTheyComeInTheOrderOfTheirTimesWhileTheClockMovesOn) {
+    notifications.SetInBackground(true);
+    const std::vector<std::string> titles{"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (std::size_t index = 0; index < titles.size(); ++index)
+        notifications.ScheduleAfter(10s + 100ms * static_cast<double>(index), {titles[index]});
+    clock.tick = 1s;
+    Pass(1min);
+    EXPECT_EQ(shown, titles);
+}
+
 TEST_F(Reminders, StayOffTheScreenWhenCancelledOrInTheForeground) {
     notifications.ScheduleAfter(1s, {"cancelled"});
     notifications.CancelAllPending();
@@ -125,7 +190,7 @@ TEST_F(Reminders, StayOffTheScreenWhenCancelledOrInTheForeground) {
 }
 
 TEST_F(Reminders, AreNotInitialisedWithoutABus) {
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    const ScopedVariable nowhere("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     DesktopNotifications real(std::bind_front(NotificationBus::Connect, "icon.svg"), clock, agenda);
     EXPECT_FALSE(real.IsInitialized());
     real.ScheduleAfter(1s, {"life"});
