@@ -63,9 +63,14 @@ float SceneManager::ClampToLimits(float x) const {
     return x < lavyLimitTrojlevelu ? lavyLimitTrojlevelu : std::min(x, pravyLimitTrojlevelu);
 }
 
+std::optional<int> SceneManager::Neighbour(bool higher) const {
+    const int block = aktualnyTrojlevel + (higher ? 1 : -1);
+    return SceneExists(BlockSceneName(block)) ? std::optional(block) : std::nullopt;
+}
+
 void SceneManager::SwitchToNeighbour(bool higher) {
     // Nothing is unloaded before the block to come is known to be there, or the board would be left empty.
-    if (!SceneExists(BlockSceneName(aktualnyTrojlevel + (higher ? 1 : -1))))
+    if (!Neighbour(higher))
         return;
     const auto swapBlocks = [this, higher] {
         const auto loadNeighbour = [this, higher] {
@@ -79,19 +84,19 @@ void SceneManager::SwitchToNeighbour(bool higher) {
 }
 
 void SceneManager::NacitajVyssiTrojlevel() {
-    LoadBlock(aktualnyTrojlevel + 1, lavyLimitTrojlevelu);
+    LoadBlock(Neighbour(true), lavyLimitTrojlevelu);
 }
 
 void SceneManager::NacitajNizsiTrojlevel() {
-    LoadBlock(aktualnyTrojlevel - 1, pravyLimitTrojlevelu);
+    LoadBlock(Neighbour(false), pravyLimitTrojlevelu);
 }
 
-void SceneManager::LoadBlock(int block, const float& cameraX) {
-    if (!SceneExists(BlockSceneName(block)))
+void SceneManager::LoadBlock(std::optional<int> block, const float& cameraX) {
+    if (!block)
         return;
 
     // The limit is read only once the new block's markers have set it.
-    SceneManagerGO::Instance().StartRoutine(LoadSceneAsyncC(BlockSceneName(block), [&cameraX] {
+    SceneManagerGO::Instance().StartRoutine(LoadSceneAsyncC(BlockSceneName(*block), [&cameraX] {
         CameraManagerGO::Instance().ZamierKameruNaBasicPole(cameraX);
         SceneManagerGO::Instance().StartRoutine(StopLoadingOncePrepared());
     }));

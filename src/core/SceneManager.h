@@ -54,6 +54,8 @@ public:
     float PravyLimitTrojlevelu() const { return pravyLimitTrojlevelu; }
     void SetPravyLimitTrojlevelu(float x) { pravyLimitTrojlevelu = x; }
     float ClampToLimits(float x) const;
+    /// The block after or before the loaded one, when the game has it.
+    std::optional<int> Neighbour(bool higher) const;
     /// Swaps the loaded block for the next or the previous one behind the loading overlay. At either end of the road
     /// it changes nothing.
     void SwitchToNeighbour(bool higher);
@@ -90,7 +92,7 @@ public:
     bool IsUserPlatbaModalWindowShowing() const { return IsModalShowing("USERPLATBA"); }
 
 private:
-    void LoadBlock(int block, const float& cameraX);
+    void LoadBlock(std::optional<int> block, const float& cameraX);
     static Routine StopLoadingOncePrepared();
     bool IsModalShowing(std::string_view upperCaseKind) const;
 

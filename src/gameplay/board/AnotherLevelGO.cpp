@@ -44,15 +44,11 @@ void AnotherLevelGO::Open() {
     SceneManager::Instance().SwitchToNeighbour(direction.vyssiLevel);
 }
 
-int AnotherLevelGO::Neighbour() const {
-    return SceneManager::Instance().AktualnyTrojlevel() + (direction.vyssiLevel ? 1 : -1);
-}
-
 void AnotherLevelGO::UpdateVizual() {
-    const bool exists = SceneManager::Instance().SceneExists(SceneManager::BlockSceneName(Neighbour()));
+    const std::optional<int> neighbour = SceneManager::Instance().Neighbour(direction.vyssiLevel);
     const int farthest = GV::LevelToLoad() + (direction.vyssiLevel ? GV::PocetLevelovKNahliadnutiu : 0);
-    isEnabled = exists && Neighbour() <= farthest;
-    obsah.SetActive(exists);
+    isEnabled = neighbour && *neighbour <= farthest;
+    obsah.SetActive(neighbour.has_value());
     Paint({&sprite}, isEnabled);
 }
 

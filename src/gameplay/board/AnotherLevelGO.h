@@ -25,7 +25,6 @@ private:
     void OnDisable() override;
     void Open() override;
 
-    int Neighbour() const;
     void UpdateVizual();
     void NastavZobacik();
 
