@@ -3,6 +3,7 @@
 #include "core/JsonAsset.h"
 #include "core/RemoteConfigManager.h"
 #include "core/SoundManager.h"
+#include "gameplay/screens/BonusGO.h"
 #include "gameplay/screens/TravelGO.h"
 #include "platform/Unicode.h"
 #include "platform/desktop/Files.h"
@@ -387,10 +388,13 @@ TEST_P(ShippedOnScreen, EveryTextFitsItsWidget) {
             ASSERT_TRUE(use != uses.end()) << "this test does not know where " << field << " is shown";
             for (const std::string& path : use->widgets) {
                 const Text& widget = TextAt(path);
-                for (const std::string& text : texts)
+                for (const std::string& written : texts) {
+                    const std::string text =
+                        field == "bonusOdomknutiePlatbaOznam" ? BonusGO::UnlockOffer(written) : written;
                     EXPECT_TRUE(
                         widget.Fits((use->lettering == Upper ? unicode::ToUpper(text) : text) + use->followedBy))
                         << language << ' ' << field << " is too big for " << path << ": " << text;
+                }
             }
         }
     }

@@ -33,14 +33,6 @@ void SpustiMinihru(GV::SpecialMinihra minihra) {
     }
 }
 
-/// The offer to unlock, which names the time that the lock will count down from.
-std::string UnlockOffer() {
-    std::string offer = Texts().bonusOdomknutiePlatbaOznam;
-    if (const auto at = offer.find("{0}"); at != offer.npos)
-        offer.replace(at, 3, Extensions::FormatHours(GV::UnlockCasNaBonus()));
-    return offer;
-}
-
 void ShowScore(const BonusGO::Score& score, int count, int outOf, int percent) {
     score.pocet.text = fmt::format("{}/{}", count, outOf);
     score.percento.text = std::to_string(percent);
@@ -68,8 +60,15 @@ void BonusGO::MiniHraKlik(GV::SpecialMinihra minihra) {
         Unlock();
         SpustiMinihru(minihra);
     };
-    NotificationManager::Instance().ShowPlatbaMessageToUser(unicode::ToUpper(UnlockOffer()), GV::MenaZaVstupDoBonusu,
-                                                            GV::CenaZaVstupDoBonusu(), true, paid);
+    NotificationManager::Instance().ShowPlatbaMessageToUser(
+        unicode::ToUpper(UnlockOffer(Texts().bonusOdomknutiePlatbaOznam)), GV::MenaZaVstupDoBonusu,
+        GV::CenaZaVstupDoBonusu(), true, paid);
+}
+
+std::string BonusGO::UnlockOffer(std::string offer) {
+    if (const auto at = offer.find("{0}"); at != offer.npos)
+        offer.replace(at, 3, Extensions::FormatHours(GV::UnlockCasNaBonus()));
+    return offer;
 }
 
 void BonusGO::SkipnutLevel() {

@@ -43,6 +43,8 @@ public:
     void SkipnutLevel();
     /// Closes the screen at once.
     static void VelkyTokenClick();
+    /// The offer to unlock, as written, with the time that the lock will count down from in place of its "{0}".
+    static std::string UnlockOffer(std::string offer);
 
 private:
     void OnEnable() override;
