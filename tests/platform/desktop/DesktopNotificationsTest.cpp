@@ -146,26 +146,36 @@ TEST_F(Reminders, KeepTheirHourOnTheWallClockWhenSummerTimeBeginsOrEnds) {
     }
 }
 
-TEST_F(Reminders, WaitTheirDelayWhateverTheCalendarDoesAndCountTimeAsleep) {
+/// Something that moves the calendar, or puts the machine to sleep, while a notification waits out its delay.
+struct ClockChange {
+    const char* name;
+    void (*make)(ZonedClock& clock);
+};
+
+void PrintTo(const ClockChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+// Each change has its own notifications, so a delay that one of them gets wrong is reported under its own name.
+struct RemindersAcrossAClockChange : Reminders, WithParamInterface<ClockChange> {};
+
+INSTANTIATE_TEST_SUITE_P(Clock, RemindersAcrossAClockChange,
+                         Values(ClockChange{"SetBack", [](ZonedClock& clock) { clock.SetNow(clock.Now() - 1h); }},
+                                ClockChange{"SetForward", [](ZonedClock& clock) { clock.SetNow(clock.Now() + 1h); }},
+                                ClockChange{"Asleep", [](ZonedClock& clock) { clock.Sleep(40min); }}),
+                         [](const TestParamInfo<ClockChange>& info) { return std::string(info.param.name); });
+
+TEST_P(RemindersAcrossAClockChange, WaitTheirDelayWhateverTheCalendarDoesAndCountTimeAsleep) {
     notifications.SetInBackground(true);
-    const std::map<std::string, std::function<void()>> changes{
-        {"set back", [this] { clock.SetNow(clock.Now() - 1h); }},
-        {"set forward", [this] { clock.SetNow(clock.Now() + 1h); }},
-        {"asleep", [this] { clock.Sleep(40min); }},
-    };
-    for (const auto& [change, make] : changes) {
-        SCOPED_TRACE(change);
-        shown.clear();
-        const Seconds due = clock.SinceBoot() + 1h;
-        notifications.ScheduleAfter(1h, {"life"});
-        Pass(10min);
-        make();
-        while (clock.SinceBoot() < due - 1s)
-            Pass(std::min<Seconds>(due - 1s - clock.SinceBoot(), 1min));
-        EXPECT_THAT(shown, IsEmpty());
-        Pass(1s);
-        EXPECT_THAT(shown, ElementsAre("life"));
-    }
+    const Seconds due = clock.SinceBoot() + 1h;
+    notifications.ScheduleAfter(1h, {"life"});
+    Pass(10min);
+    GetParam().make(clock);
+    while (clock.SinceBoot() < due - 1s)
+        Pass(std::min<Seconds>(due - 1s - clock.SinceBoot(), 1min));
+    EXPECT_THAT(shown, IsEmpty());
+    Pass(1s);
+    EXPECT_THAT(shown, ElementsAre("life"));
 }
 
 TEST_F(Reminders, DueTogetherTheyComeInTheOrderOfTheirTimesWhileTheClockMovesOn) {
