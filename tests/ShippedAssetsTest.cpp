@@ -216,6 +216,24 @@ TEST(Shipped, EveryAchievementResultAndReminderHasItsTexts) {
     }
 }
 
+// A summary draws its title and its longer text apart, so no longer text may open by saying its title again.
+TEST(Shipped, NoResultTextOpensWithTheWordsOfATitleItCanBeDrawnWith) {
+    const auto words = [](std::string title) {
+        while (!title.empty() && std::ispunct(static_cast<unsigned char>(title.back())))
+            title.pop_back();
+        return unicode::ToUpper(title);
+    };
+    for (const std::string& language : Languages()) {
+        const json texts = TextsIn(language);
+        for (const char* list : {"basicQuestionSumarneTexty", "specialMinihraSumarneTexty"})
+            for (const json& result : texts.at(list))
+                for (const std::string title : result.at("kratkeTexty"))
+                    for (const std::string text : result.at("dlheTexty"))
+                        EXPECT_FALSE(unicode::ToUpper(text).starts_with(words(title)))
+                            << language << ' ' << list << ": \"" << text << "\" under \"" << title << '"';
+    }
+}
+
 TEST(Shipped, TheFontHasEveryCharacterAlsoInUpperCase) {
     const SdlGraphics graphics(ShippedAssets(), {540, 960});
     for (const std::string& language : Languages()) {

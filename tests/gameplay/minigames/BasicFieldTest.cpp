@@ -170,6 +170,15 @@ TEST_F(BasicField, LosingTheLastLifeOnTheLastQuestionStillWins) {
     EXPECT_TRUE(IsWon());
 }
 
+TEST_F(BasicField, TheTrollsDollarComesAlsoWhenTheFourthWrongAnswerTakesTheLastLife) {
+    player.LoseLivesDownTo(4);
+    player.OpenField(1);
+    player.Answer({Wrong, Wrong, Wrong, Wrong});
+    player.CloseSummary();
+
+    EXPECT_EQ(player.Hud(), (Hud{.lives = 0, .coins = 150, .dollars = 16}));
+}
+
 TEST_F(BasicField, OnlyTheBackgroundAbandonsItAndOnlyWhileAQuestionWaits) {
     player.OpenField(1);
     player.Back();
