@@ -46,11 +46,14 @@ void SpecialPEXQuestionsMiniGame::IncorrectTurn() {
 
 void SpecialPEXQuestionsMiniGame::VyhodnotStavHry() {
     PexesoGO& screen = PexesoGO::Instance();
-    if (pexesoCorrectTurns == pairsInAHalf && !bolaDruhaPolkaZobrazena) {
+    if (pexesoCorrectTurns == GV::PocetSpecialPexesoOtazok) {
+        screen.UspesneUkonciHru(WhileRunning([this] { End(); }));
+    } else if (screen.TimeIsUp()) {
+        // The clock ran out while this turn was being judged.
+        End();
+    } else if (pexesoCorrectTurns == pairsInAHalf && !bolaDruhaPolkaZobrazena) {
         bolaDruhaPolkaZobrazena = true;
         screen.OdanimujAktualneKockyPrec(WhileRunning([this] { ZobrazPexeso(pairsInAHalf, false); }));
-    } else if (pexesoCorrectTurns == GV::PocetSpecialPexesoOtazok) {
-        screen.UspesneUkonciHru(WhileRunning([this] { End(); }));
     } else {
         screen.ContinueCounter();
         SwitchInputOn();

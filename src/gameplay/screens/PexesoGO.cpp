@@ -21,7 +21,9 @@ void PexesoGO::Card::Turn(bool faceUp) const {
 PexesoGO::PexesoGO(Widgets widgets) : widgets(std::move(widgets)) {
     this->widgets.counter.onTimeout = [this] {
         StopCounter();
-        Hub().SpecialPexesoQuestionTimedout();
+        // Two cards turned in time still count: the game learns that the time is up from their verdict.
+        if (!judging)
+            Hub().SpecialPexesoQuestionTimedout();
     };
 }
 
@@ -33,8 +35,9 @@ void PexesoGO::NewPexesoGame(Seconds questionTime, int allPairs) {
 
 void PexesoGO::ShowPexeso(std::span<const std::shared_ptr<const PexesoQuestion>> pexeso, bool animovatAjPrichodCasu) {
     StopCounter();
-    // The last game may have ended with one card turned.
+    // The last game may have ended with one card turned, or been left in the middle of a verdict.
     otocenaKocka = nullptr;
+    judging = false;
 
     std::vector<Answer> halves;
     for (const auto& pair : pexeso)
@@ -91,15 +94,20 @@ void PexesoGO::SetCorrectCounter(int matches) {
 }
 
 void PexesoGO::VyhodnotZhodu(const Card& first, const Card& second) {
+    judging = true;
     if (first.PairId() == second.PairId()) {
         Sounds().RightButtonSound();
         SetCorrectCounter(correct_counter + 1);
         first.front.ShowRight();
-        second.front.ShowRight([&first] { Hub().SpecialPexesoQuestionsCorrectTurned(first.PairId()); });
+        second.front.ShowRight([this, &first] {
+            judging = false;
+            Hub().SpecialPexesoQuestionsCorrectTurned(first.PairId());
+        });
     } else {
         SignalMistake();
         first.front.ShowWrong();
-        second.front.ShowWrong([&first, &second] {
+        second.front.ShowWrong([this, &first, &second] {
+            judging = false;
             first.Turn(false);
             second.Turn(false);
             Hub().SpecialPexesoQuestionsIncorrectTurned(first.PairId(), second.PairId());

@@ -40,6 +40,8 @@ public:
     /// No card can be turned while the clock stands.
     void StopCounter();
     void ContinueCounter();
+    /// The clock has run out, perhaps while the last two cards were being judged.
+    bool TimeIsUp() const { return widgets.counter.Left() < 0s; }
 
     void Click(std::size_t cisloKocky);
 
@@ -53,6 +55,8 @@ private:
     int all_counter = 0;
     /// The first card of the current try, once it is turned.
     const Card* otocenaKocka = nullptr;
+    /// Two cards are turned, and their verdict is in motion.
+    bool judging = false;
 };
 
 } // namespace quorvex

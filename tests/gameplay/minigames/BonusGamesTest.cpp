@@ -220,10 +220,10 @@ TEST_F(BonusGames, MemoryEndsOnceWhereverItsTimeRunsOutAroundAMatch) {
         Seconds left;
         const char* summary;
     };
-    // A match counts once its motion of 0.45 s is over.
+    // A pair turned in time counts, though its motion of 0.45 s outlasts the clock; the sixth then deals no more cards.
     for (const auto& [match, left, summary] :
-         {Case{1, 300ms, "0/12 0% "}, Case{6, 300ms, "5/12 42% **"}, Case{6, 700ms, "6/12 50% **"},
-          Case{12, 300ms, "11/12 92% *****"}, Case{12, 700ms, "12/12 100% *****"}}) {
+         {Case{1, 300ms, "1/12 8% "}, Case{6, 300ms, "6/12 50% **"}, Case{6, 700ms, "6/12 50% **"},
+          Case{12, 300ms, "12/12 100% *****"}, Case{12, 700ms, "12/12 100% *****"}}) {
         SCOPED_TRACE(summary);
         player.StartBonusGame("game-pairs");
         Match(match - 1);
@@ -236,6 +236,8 @@ TEST_F(BonusGames, MemoryEndsOnceWhereverItsTimeRunsOutAroundAMatch) {
         EXPECT_EQ(std::exchange(endings, 0), 1);
         EXPECT_THAT(Windows(), ElementsAre("specialMinihraSumar"));
         player.CloseSummary();
+        // The cases only ever do better, so the level keeps each one's result as its best.
+        EXPECT_EQ(eyes::Read("game-pairs/count"), fmt::format("{}/12", match));
     }
 }
 
