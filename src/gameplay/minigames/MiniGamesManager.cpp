@@ -154,9 +154,9 @@ void MiniGamesManager::BasicBasicQuestionsMiniGameEnd(const GameResult& result) 
 void MiniGamesManager::ScoreBasicField(const GameResult& result, bool won) {
     const BasicBasicQuestionsMiniGame& game = activeBasicBasicQuestionsGame.value();
     AnalyticsManager& statistics = AnalyticsManager::Instance();
-    // Counting the field checks the achievements for right answers, which so see only those of earlier fields.
-    statistics.PocetUkoncenychBasicPolicokPlus(1);
+    // Counting the field checks the achievements for right answers, so its own come first.
     statistics.PocetVsetkychUspesnychBasicOdpovediPlus(result.correct);
+    statistics.PocetUkoncenychBasicPolicokPlus(1);
     statistics.PocetVsetkychNeuspesnychBasicOdpovediPlus(result.incorrect);
     RemoteAnalyticsManager::Instance().BasicBasicMinihra(game.GameStats());
     if (!result.livesRanOut && result.incorrect == GV::PocetBasicOtazokVJednejHre)

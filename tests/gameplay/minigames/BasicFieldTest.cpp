@@ -34,6 +34,11 @@ protected:
         return found == events.end() ? "" : *found;
     }
 
+    /// The achievements in the save, in the order they were earned.
+    std::vector<std::string> Unlocked() {
+        return player.Save().Rows(SavedGame::Achievements, "SELECT ANAME FROM ADATA");
+    }
+
     static bool IsWon() { return eyes::ImageOf("fieldResult/ribbon").colour == GV::ZelenaFarbaStuha; }
 
     void RunOutOfLivesOnTheSecondQuestion() {
@@ -177,6 +182,19 @@ TEST_F(BasicField, TheTrollsDollarComesAlsoWhenTheFourthWrongAnswerTakesTheLastL
     player.CloseSummary();
 
     EXPECT_EQ(player.Hud(), (Hud{.lives = 0, .coins = 150, .dollars = 16}));
+    EXPECT_THAT(Unlocked(), ElementsAre("Professional Troll"));
+}
+
+TEST_F(BasicField, TheFieldWhoseAnswersReachTwentyRightEarnsItsMedalAtItsOwnEnd) {
+    player.StopEngine();
+    player.Save().SetValue("pocetVsetkychUspesnychBasicOdpovedi", "16", "ASTDATA");
+    Restart();
+    player.OpenField(1);
+    player.Answer({Right, Right, Right, Right});
+    player.CloseSummary();
+
+    EXPECT_THAT(Unlocked(), ElementsAre("Intelligent", "Quorvex Newbie"));
+    EXPECT_EQ(player.Hud().dollars, 17);
 }
 
 TEST_F(BasicField, OnlyTheBackgroundAbandonsItAndOnlyWhileAQuestionWaits) {
