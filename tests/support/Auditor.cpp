@@ -215,9 +215,15 @@ void Auditor::EnterAdvert(int location) {
     } else if (place == STORE_LIVES || place == NO_LIVES_OFFER_LIVES) {
         balances.lives = std::min(balances.lives + 1, balances.maxLives);
     } else if (place == STORE_DOLLARS) {
-        const auto today = std::chrono::floor<std::chrono::days>(UtcNow());
-        Require(std::exchange(books.lastFreeDollar, today) < today, "the day's free dollar was given twice");
-        ++balances.dollars;
+        // The day is asked for when the advert pays, and the clock may have been put back since the offer.
+        using std::chrono::floor, std::chrono::days;
+        const auto today = floor<days>(UtcNow());
+        if (books.lastFreeDollar.value_or(floor<days>(run.saveRead.value() - 24h)) < today) {
+            books.lastFreeDollar = today;
+            ++balances.dollars;
+        } else {
+            ++tally["free dollar refused"];
+        }
     } else if (place == BASIC_SUMAR_DOUBLE_COINS && run.reward) {
         Require(!std::exchange(run.rewardDoubled, true), "a field's coins were doubled twice");
         *run.reward *= 2;
@@ -251,6 +257,8 @@ void Auditor::Reconcile() {
 
     // A game that has deleted its progress quits with the old balances in memory.
     if (SessionManagerGO::skript && Engine::Current().IsRunning()) {
+        // The economy is read in the frame that makes its scene companion, or else by the line below.
+        run.saveRead = run.saveRead.value_or(UtcNow());
         const SessionManager& session = Session();
         for (Balances& ours = books.balances; ours.maxLives < session.MaxLives(); ++ours.maxLives) {
             ++tally["life slot bought"];

@@ -45,7 +45,8 @@ private:
         std::map<std::string, UtcTime> studyingSince;
         std::map<int, UtcTime> bonusOpenUntil;
         std::set<int> solvedBlocks;
-        std::chrono::sys_days lastFreeDollar;
+        /// None while no free dollar has been taken.
+        std::optional<std::chrono::sys_days> lastFreeDollar;
     };
 
     /// What a kill takes with it.
@@ -63,6 +64,8 @@ private:
         std::optional<int> reward;
         bool rewardDoubled = false;
         std::optional<UtcTime> lastRefill;
+        /// When the game read its economy from the save.
+        std::optional<UtcTime> saveRead;
     };
 
     void WatchGames();

@@ -124,6 +124,9 @@ bool ObchodDolareReklama::IsWanted() const {
 }
 
 void ObchodDolareReklama::Grant(int amount) {
+    // The date may have been put back while the advert showed, and with it the day of the last dollar.
+    if (!IsWanted())
+        return;
     Session().AddDollars(amount);
     Session().SetDatumPozretiaFreeDolarovejReklamy(UtcNow());
 }

@@ -71,6 +71,33 @@ TEST_F(Shop, TheFreeDollarComesBackAtMidnightUtc) {
     EXPECT_THAT(OnOffer(), Contains("dollarItem"));
 }
 
+TEST_F(Shop, TheFreeDollarIsAskedForAgainWhenTheAdvertPays) {
+    Enter();
+    WatchFor("dollarItem");
+    device.clock.SetNow(device.clock.Now() + 24h);
+    Enter();
+    player.Tap("dollarItem/buy");
+    device.clock.SetNow(device.clock.Now() - 24h);
+    player.FinishAdvert();
+    EXPECT_EQ(player.Hud().dollars, 16) << "the date was put back onto the last dollar's day";
+
+    device.clock.SetNow(device.clock.Now() + 24h);
+    Enter();
+    WatchFor("dollarItem");
+    Enter();
+    EXPECT_EQ(player.Hud().dollars, 17);
+    EXPECT_THAT(OnOffer(), Not(Contains("dollarItem")));
+
+    // Begun before midnight, it pays that day's dollar.
+    const UtcTime midnight = std::chrono::floor<std::chrono::days>(device.clock.Now()) + 48h;
+    device.clock.SetNow(midnight - 1h);
+    Enter();
+    device.clock.SetNow(midnight - 2s);
+    WatchFor("dollarItem");
+    EXPECT_GT(UtcNow(), midnight);
+    EXPECT_EQ(player.Hud().dollars, 18);
+}
+
 TEST_F(Shop, TenDollarsBuyRoomForALifeThatTimeThenFills) {
     player.Save().SetValue("dollars", "9");
     Enter();
