@@ -20,12 +20,26 @@ bool CanBeTapped(const std::string& path) {
     return eyes::Find(path).Get<Button>()->interactable;
 }
 
+using Suits = std::function<bool(const std::string&)>;
+
 /// The first of the paths "<pattern>0", "<pattern>1" ... that can be tapped and suits.
-std::string FirstTappable(std::string_view pattern, int count, const std::function<bool(const std::string&)>& suits) {
+std::optional<std::string> FindTappable(std::string_view pattern, int count, const Suits& suits) {
     for (int i = 0; i < count; ++i)
         if (std::string path = fmt::format("{}{}", pattern, i); CanBeTapped(path) && suits(path))
             return path;
+    return std::nullopt;
+}
+
+std::string FirstTappable(std::string_view pattern, int count, const Suits& suits) {
+    if (std::optional<std::string> path = FindTappable(pattern, count, suits))
+        return *std::move(path);
     throw std::runtime_error(fmt::format("no {} suits", pattern));
+}
+
+/// Whether a letter tile's letter is in the word.
+Suits IsLetterOf(bool right, const std::string& word) {
+    return
+        [right, word](const std::string& path) { return (word.find(eyes::Read(path)) != std::string::npos) == right; };
 }
 
 } // namespace
@@ -231,10 +245,12 @@ void Player::TurnCards(bool matching) {
 }
 
 std::string Player::LetterPath(bool right) {
-    const std::string word = unicode::ToUpper(RightAnswer());
-    return FirstTappable("letters/tile", GV::TravelLetterTiles, [&](const std::string& path) {
-        return (word.find(eyes::Read(path)) != std::string::npos) == right;
-    });
+    return FirstTappable("letters/tile", GV::TravelLetterTiles, IsLetterOf(right, unicode::ToUpper(RightAnswer())));
+}
+
+bool Player::HasLetterLeft(bool right) {
+    return FindTappable("letters/tile", GV::TravelLetterTiles, IsLetterOf(right, unicode::ToUpper(RightAnswer())))
+        .has_value();
 }
 
 void Player::SpellWord() {

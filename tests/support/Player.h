@@ -93,6 +93,8 @@ public:
     // The travel puzzle.
     /// The path of an untouched tile whose letter is in the answer, or is not.
     std::string LetterPath(bool right);
+    /// Whether such a tile is left: with lives to spare, every wrong letter can be used up.
+    bool HasLetterLeft(bool right);
     void SpellWord();
 
     // What the player sees.

@@ -209,8 +209,13 @@ std::string RandomPlayer::GoodTarget() {
                             : player.AnswerPath(Chance(skill));
     if (front == "memory")
         return Chance(skill) ? NextCard() : fmt::format("memory/card{}", random() % 12);
-    if (front == "letters")
-        return !TravelGO::Instance().IsAnswering() || Chance(0.05) ? "hints/letter" : player.LetterPath(Chance(skill));
+    if (front == "letters") {
+        if (!TravelGO::Instance().IsAnswering() || Chance(0.05))
+            return "hints/letter";
+        // Lives that came back in the middle of a word can outlast its wrong letters.
+        const bool right = Chance(skill);
+        return player.LetterPath(right || !player.HasLetterLeft(false));
+    }
     return back;
 }
 

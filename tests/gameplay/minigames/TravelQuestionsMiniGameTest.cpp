@@ -156,6 +156,24 @@ TEST_F(TravelPuzzle, ALifeFromAnAdvertGoesOnWithTheSameWordAndRefusingOneEndsIt)
     EXPECT_THAT(Reported(), ElementsAre("ad_watch_succ ad_location=6", EndsWith(R"(l="O_1:2;F_1:1")")));
 }
 
+TEST_F(TravelPuzzle, LivesBackByTheClockCanOutlastTheWrongLettersAndTheWordStillFinishes) {
+    player.Save().SetValue("maxLives", "16");
+    Begin(1);
+    player.Tap(player.LetterPath(false));
+    device.clock.SetNow(device.clock.Now() + 8h);
+    player.Wait(2s);
+    player.Tap("outOfLives/next");
+    EXPECT_EQ(player.Hud().lives, 16);
+
+    while (player.HasLetterLeft(false))
+        player.Tap(player.LetterPath(false));
+    EXPECT_EQ(player.Hud().lives, 16 - (18 - 4 - 1));
+    EXPECT_EQ(Slots(), "____");
+    player.SpellWord();
+    EXPECT_THAT(player.Question(), EndsWith("clue 2"));
+    EXPECT_EQ(endings, 0);
+}
+
 TEST_F(TravelPuzzle, WithoutAnAdvertTheLastLifeEndsItAtOnce) {
     device.adverts.ready = false;
     Begin(1);
