@@ -216,6 +216,23 @@ TEST(Shipped, EveryAchievementResultAndReminderHasItsTexts) {
     }
 }
 
+// The game fills each "{0}", "{1}" ... of a text, so a translation that loses one loses what it stands for.
+TEST(Shipped, EveryLanguageKeepsTheEnglishPlaceholders) {
+    const auto placeholders = [](const std::vector<std::string>& texts) {
+        static const std::regex placeholder(R"(\{\d+\})");
+        // A field's texts may be drawn one at a time, so each keeps all of them.
+        std::set<std::multiset<std::string>> kinds;
+        for (const std::string& text : texts)
+            kinds.insert({std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}});
+        return kinds;
+    };
+    const auto english = StringsByField("en");
+    for (const std::string& language : Languages())
+        for (const auto& [field, texts] : StringsByField(language))
+            EXPECT_EQ(placeholders(texts), placeholders(english.contains(field) ? english.at(field) : texts))
+                << language << ' ' << field;
+}
+
 // A summary draws its title and its longer text apart, so no longer text may open by saying its title again.
 TEST(Shipped, NoResultTextOpensWithTheWordsOfATitleItCanBeDrawnWith) {
     const auto words = [](std::string title) {
