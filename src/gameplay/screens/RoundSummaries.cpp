@@ -48,6 +48,8 @@ void BasicMoznostiSumarGO::RewardedAdButtonClick() {
         return;
     Sounds().DefaultUISound();
     const auto watched = [this] {
+        if (wasAdWatched || closed)
+            return;
         coinsToGive *= 2;
         widgets.pocetMinci.text = std::to_string(coinsToGive);
         wasAdWatched = true;

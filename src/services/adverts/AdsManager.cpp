@@ -37,7 +37,8 @@ void CountTowardsDailyAllowance() {
     SessionManager& session = Session();
     session.SetPocetPozretychReklamZaAktualnyDen(
         Extensions::SaturatingAdd(session.PocetPozretychReklamZaAktualnyDen(), 1));
-    session.SetDatumPozretiaPoslednejReklamy(UtcNow());
+    // A clock put back during the advert must not move the day back, or putting it right would open a new allowance.
+    session.SetDatumPozretiaPoslednejReklamy(std::max(session.DatumPozretiaPoslednejReklamy(), UtcNow()));
 }
 
 } // namespace

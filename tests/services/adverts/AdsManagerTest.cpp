@@ -76,6 +76,20 @@ TEST_F(RewardedAdverts, ASkippedOneUsesUpTheAllowanceAllTheSame) {
     EXPECT_EQ(Session().PocetPozretychReklamZaAktualnyDen(), 2);
 }
 
+TEST_F(RewardedAdverts, AClockPutBackDuringOneOpensNoNewAllowanceWhenItIsPutRight) {
+    Ask("first");
+    device.adverts.Finish(true);
+    const UtcTime watched = UtcNow();
+    Ask("second");
+    device.clock.SetNow(watched - 24h);
+    device.adverts.Finish(true);
+
+    device.clock.SetNow(watched + 1min);
+    EXPECT_TRUE(Session().MozemEstePozrietReklamuVAktualnyDen());
+    EXPECT_EQ(Session().PocetPozretychReklamZaAktualnyDen(), 2);
+    EXPECT_EQ(Session().DatumPozretiaPoslednejReklamy(), watched);
+}
+
 TEST_F(RewardedAdverts, OneThatIsNotReadyOrCannotBeShownCountsForNothing) {
     device.adverts.ready = false;
     Ask("not ready");
