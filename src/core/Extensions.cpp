@@ -38,6 +38,19 @@ std::string FormatHours(Seconds time) {
     return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
+std::string FormatLength(Seconds time) {
+    const auto whole = std::max<std::int64_t>(duration_cast<seconds>(time).count(), 0);
+    std::string length;
+    const auto add = [&length](std::int64_t count, const char* unit) {
+        if (count > 0)
+            length += fmt::format("{}{}\u00a0{}", length.empty() ? "" : " ", count, unit);
+    };
+    add(whole / 3600, "h");
+    add(whole / 60 % 60, "min");
+    add(whole % 60, "s");
+    return length.empty() ? "0\u00a0min" : length;
+}
+
 // clang-format off
 bool JeVianoce(Date date) { return date.month() == December && date.day() >= 24d && date.day() <= 26d; }
 bool JeNovyRok(Date date) { return IsOn(date, January / 1) || IsOn(date, December / 31); }

@@ -24,6 +24,9 @@ std::string FormatniCisloNaTisicky(int i);
 std::string FormatMinutes(Seconds time);
 /// Whole hours, minutes and seconds, as in 1:05:09.
 std::string FormatHours(Seconds time);
+/// A length of time with its units, as in "1 h 30 min" or "45 min", which no reader takes for a time of day. A no-break
+/// space keeps each number on the line of its unit; seconds appear only in a length that is not whole minutes.
+std::string FormatLength(Seconds time);
 
 inline std::array<Vec2, 4> CustomGetWorldCorners(const SceneObject& rect) {
     return rect.WorldCorners();

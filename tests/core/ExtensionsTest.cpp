@@ -22,6 +22,21 @@ TEST(Formats, NumbersAndTimesAreCutShortNotRounded) {
     EXPECT_EQ(FormatHours(25h + 5min + 9s), "25:05:09");
 }
 
+TEST(Formats, ALengthNamesOnlyTheUnitsItHasAndNeverBreaksANumberFromItsUnit) {
+    const std::vector<std::pair<Seconds, std::string>> lengths{
+        {1h, "1\u00a0h"},
+        {1h + 30min, "1\u00a0h 30\u00a0min"},
+        {45min, "45\u00a0min"},
+        {26h + 1min, "26\u00a0h 1\u00a0min"},
+        {1h + 5s, "1\u00a0h 5\u00a0s"},
+        {90s + 700ms, "1\u00a0min 30\u00a0s"},
+        {0s, "0\u00a0min"},
+        {-5min, "0\u00a0min"},
+    };
+    for (const auto& [length, text] : lengths)
+        EXPECT_EQ(FormatLength(length), text) << length.count() << " s";
+}
+
 TEST(Holidays, SomeLastSeveralDaysAndOneMoves) {
     using namespace std::chrono;
     const auto daysOf = [](bool (*isOn)(Date), year when) {

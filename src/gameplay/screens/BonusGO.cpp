@@ -67,7 +67,7 @@ void BonusGO::MiniHraKlik(GV::SpecialMinihra minihra) {
 
 std::string BonusGO::UnlockOffer(std::string offer) {
     if (const auto at = offer.find("{0}"); at != offer.npos)
-        offer.replace(at, 3, Extensions::FormatHours(GV::UnlockCasNaBonus()));
+        offer.replace(at, 3, Extensions::FormatLength(GV::UnlockCasNaBonus()));
     return offer;
 }
 

@@ -43,7 +43,7 @@ public:
     void SkipnutLevel();
     /// Closes the screen at once.
     static void VelkyTokenClick();
-    /// The offer to unlock, as written, with the time that the lock will count down from in place of its "{0}".
+    /// The offer to unlock, as written, with how long an unlock lasts, as in "1 h 30 min", in place of its "{0}".
     static std::string UnlockOffer(std::string offer);
 
 private:

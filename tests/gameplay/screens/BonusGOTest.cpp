@@ -46,7 +46,7 @@ TEST_F(BonusScreen, TwoDollarsOpenOneLevelForAnHourEvenAcrossARestart) {
     EXPECT_EQ(Countdown(), "00:00:00");
     player.Tap("bonus/game-choice");
     EXPECT_THAT(Heard(), Contains("default_select_button"));
-    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1:00:00.");
+    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0H.");
     player.Tap("payment/pay");
     EXPECT_THAT(Windows(), ElementsAre("specialBasicQuestion"));
     player.Back();
@@ -71,7 +71,8 @@ TEST_F(BonusScreen, TheOfferNamesTheTimeThatTheLockWillCountDown) {
     device.remoteSettings.values["UnlockTimeForBonus"] = std::int64_t{5400};
     OpenLevel();
     player.Tap("bonus/game-choice");
-    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1:30:00.");
+    EXPECT_EQ(eyes::Read("payment/message"),
+              "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0H 30\u00a0MIN.");
     player.Tap("payment/pay");
     player.Back();
     EXPECT_THAT(Countdown(), StartsWith("1:29:5"));
