@@ -424,10 +424,10 @@ TEST_P(ShippedOnScreen, EveryTextFitsItsWidget) {
             for (const std::string& path : use->widgets) {
                 const Text& widget = TextAt(path);
                 for (const std::string& written : texts) {
+                    const std::string lettered = use->lettering == Upper ? unicode::ToUpper(written) : written;
                     const std::string text =
-                        field == "bonusOdomknutiePlatbaOznam" ? BonusGO::UnlockOffer(written) : written;
-                    EXPECT_TRUE(
-                        widget.Fits((use->lettering == Upper ? unicode::ToUpper(text) : text) + use->followedBy))
+                        field == "bonusOdomknutiePlatbaOznam" ? BonusGO::UnlockOffer(lettered) : lettered;
+                    EXPECT_TRUE(widget.Fits(text + use->followedBy))
                         << language << ' ' << field << " is too big for " << path << ": " << text;
                 }
             }

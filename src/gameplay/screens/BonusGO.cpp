@@ -61,7 +61,7 @@ void BonusGO::MiniHraKlik(GV::SpecialMinihra minihra) {
         SpustiMinihru(minihra);
     };
     NotificationManager::Instance().ShowPlatbaMessageToUser(
-        unicode::ToUpper(UnlockOffer(Texts().bonusOdomknutiePlatbaOznam)), GV::MenaZaVstupDoBonusu,
+        UnlockOffer(unicode::ToUpper(Texts().bonusOdomknutiePlatbaOznam)), GV::MenaZaVstupDoBonusu,
         GV::CenaZaVstupDoBonusu(), true, paid);
 }
 
@@ -141,7 +141,7 @@ void BonusGO::CekniCas() {
     const bool open = JeBonusCasovoPristupny();
     widgets.lockOpen.SetActive(open);
     widgets.lockClosed.SetActive(!open);
-    widgets.lockCasovac.text = open ? Extensions::FormatHours(nextLockDate - UtcNow()) : "00:00:00";
+    widgets.lockCasovac.text = Extensions::FormatHours(open ? nextLockDate - UtcNow() : 0s);
 
     rutiny.StopAll();
     if (open)

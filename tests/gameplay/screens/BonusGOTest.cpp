@@ -43,10 +43,10 @@ struct BonusScreen : PlayingSmallBanks {
 
 TEST_F(BonusScreen, TwoDollarsOpenOneLevelForAnHourEvenAcrossARestart) {
     EXPECT_TRUE(IsLocked());
-    EXPECT_EQ(Countdown(), "00:00:00");
+    EXPECT_EQ(Countdown(), "0:00:00");
     player.Tap("bonus/game-choice");
     EXPECT_THAT(Heard(), Contains("default_select_button"));
-    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0H.");
+    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0h.");
     player.Tap("payment/pay");
     EXPECT_THAT(Windows(), ElementsAre("specialBasicQuestion"));
     player.Back();
@@ -64,7 +64,7 @@ TEST_F(BonusScreen, TwoDollarsOpenOneLevelForAnHourEvenAcrossARestart) {
     EXPECT_THAT(Countdown(), StartsWith("0:00:"));
     player.Wait(1min);
     EXPECT_TRUE(IsLocked());
-    EXPECT_EQ(Countdown(), "00:00:00");
+    EXPECT_EQ(Countdown(), "0:00:00");
 }
 
 TEST_F(BonusScreen, TheOfferNamesTheTimeThatTheLockWillCountDown) {
@@ -72,7 +72,7 @@ TEST_F(BonusScreen, TheOfferNamesTheTimeThatTheLockWillCountDown) {
     OpenLevel();
     player.Tap("bonus/game-choice");
     EXPECT_EQ(eyes::Read("payment/message"),
-              "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0H 30\u00a0MIN.");
+              "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0h 30\u00a0min.");
     player.Tap("payment/pay");
     player.Back();
     EXPECT_THAT(Countdown(), StartsWith("1:29:5"));
