@@ -46,7 +46,7 @@ TEST_F(BonusScreen, TwoDollarsOpenOneLevelForAnHourEvenAcrossARestart) {
     EXPECT_EQ(Countdown(), "0:00:00");
     player.Tap("bonus/game-choice");
     EXPECT_THAT(Heard(), Contains("default_select_button"));
-    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0h.");
+    EXPECT_EQ(eyes::Read("payment/message"), "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR\u00a01\u00a0h.");
     player.Tap("payment/pay");
     EXPECT_THAT(Windows(), ElementsAre("specialBasicQuestion"));
     player.Back();
@@ -72,7 +72,7 @@ TEST_F(BonusScreen, TheOfferNamesTheTimeThatTheLockWillCountDown) {
     OpenLevel();
     player.Tap("bonus/game-choice");
     EXPECT_EQ(eyes::Read("payment/message"),
-              "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR 1\u00a0h 30\u00a0min.");
+              "UNLOCK THIS LEVEL'S THREE GAMES? THEY STAY OPEN FOR\u00a01\u00a0h 30\u00a0min.");
     player.Tap("payment/pay");
     player.Back();
     EXPECT_THAT(Countdown(), StartsWith("1:29:5"));
