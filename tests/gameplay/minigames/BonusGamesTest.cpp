@@ -46,6 +46,15 @@ struct BonusGames : PlayingSmallBanks {
     }
     static bool SummaryIsAWin() { return eyes::ImageOf("bonusResult/ribbon").colour == GV::ZelenaFarbaStuha; }
     static Seconds TimeLeft() { return eyes::AllLive<TimeCounter>().at(0)->Left(); }
+    /// How many of the memory game's twelve cards show their faces.
+    static int CardsFaceUp() {
+        int faceUp = 0;
+        for (int i = 0; i < 12; ++i) {
+            const std::string lane = fmt::format("memory/card{}", i);
+            faceUp += eyes::Sees(fmt::format("{}/{}/front", lane, eyes::Find(lane).Children().front()->name)) ? 1 : 0;
+        }
+        return faceUp;
+    }
 
     int endings = 0;
     Subscriptions subscriptions;
@@ -214,30 +223,39 @@ TEST_F(BonusGames, ACardLeftTurnedIsForgottenByTheNextMemoryGame) {
     EXPECT_THAT(Heard(), ElementsAre("default_menu_click_button", "special_right_button"));
 }
 
-TEST_F(BonusGames, MemoryEndsOnceWhereverItsTimeRunsOutAroundAMatch) {
+TEST_F(BonusGames, MemoryEndsOnceWhereverItsTimeRunsOutAroundATry) {
     struct Case {
-        int match;
+        int matches;
+        Verdict last;
         Seconds left;
         const char* summary;
+        int faceUp;
     };
-    // A pair turned in time counts, though its motion of 0.45 s outlasts the clock; the sixth then deals no more cards.
-    for (const auto& [match, left, summary] :
-         {Case{1, 300ms, "1/12 8% "}, Case{6, 300ms, "6/12 50% **"}, Case{6, 700ms, "6/12 50% **"},
-          Case{12, 300ms, "12/12 100% *****"}, Case{12, 700ms, "12/12 100% *****"}}) {
-        SCOPED_TRACE(summary);
+    // The last try is made with so much time left that the clock runs out during its verdict, which moves for 0.45 s
+    // after a match and 0.7 s after a miss, or after it with no card turned. Either way the try counts and the game
+    // ends once. A sixth pair at the clock's end deals no second half: its cards still lie face up as the game ends.
+    int faceUp = -1;
+    subscriptions.Add(Hub().OnSpecialPexesoQuestionsGameEnd, [&](const GameResult&) { faceUp = CardsFaceUp(); });
+    for (const auto& [matches, last, left, summary, cardsFaceUp] :
+         {Case{0, Wrong, 300ms, "0/12 0% ", 0}, Case{0, Wrong, 1s, "0/12 0% ", 0}, Case{0, Right, 300ms, "1/12 8% ", 2},
+          Case{0, Right, 1s, "1/12 8% ", 2}, Case{5, Right, 300ms, "6/12 50% **", 12},
+          Case{5, Right, 1s, "6/12 50% **", 0}, Case{11, Right, 300ms, "12/12 100% *****", 12},
+          Case{11, Right, 1s, "12/12 100% *****", 12}}) {
+        SCOPED_TRACE(fmt::format("{} with {} s left", summary, left.count()));
         player.StartBonusGame("game-pairs");
-        Match(match - 1);
+        Match(matches);
         player.Wait(TimeLeft() - left);
-        Match(1);
+        player.TurnCards(last == Right);
         AwaitSummary();
         player.Wait(5s);
 
         EXPECT_EQ(Summary(), summary);
         EXPECT_EQ(std::exchange(endings, 0), 1);
+        EXPECT_EQ(faceUp, cardsFaceUp);
         EXPECT_THAT(Windows(), ElementsAre("specialMinihraSumar"));
         player.CloseSummary();
         // The cases only ever do better, so the level keeps each one's result as its best.
-        EXPECT_EQ(eyes::Read("game-pairs/count"), fmt::format("{}/12", match));
+        EXPECT_EQ(eyes::Read("game-pairs/count"), fmt::format("{}/12", matches + (last == Right ? 1 : 0)));
     }
 }
 
