@@ -88,6 +88,37 @@ TEST_F(FieldSummary, OnlyAWatchedAdvertDoublesTheCoinsAndOnlyOnce) {
     EXPECT_TRUE(device.adverts.showing);
 }
 
+TEST_F(FieldSummary, AnAdvertThatPaysLateDoublesTheCoinsOnceAndOnlyWhileTheSummaryIsOpen) {
+    // Each advert here leaves the screen without a word, and pays a moment later.
+    const auto leave = [&] { device.adverts.showing = false; };
+    const auto pay = [&] {
+        device.window.notices.emplace_back([&] { device.adverts.Finish(true); });
+        player.Frame();
+    };
+    PlayPerfectly();
+    player.Tap("fieldResult/double");
+    leave();
+    player.Tap("fieldResult/double");
+    leave();
+    pay();
+    pay();
+    EXPECT_EQ(eyes::Read("fieldResult/coins"), "10");
+    player.CloseSummary();
+    EXPECT_EQ(player.Hud().coins, 160);
+
+    player.OpenField(2);
+    player.Answer({Right, Right, Right, Right});
+    player.Tap("fieldResult/double");
+    leave();
+    // It pays while the summary is closing, and the field's 5 coins come undoubled.
+    player.TapNow("fieldResult/next");
+    pay();
+    player.Settle();
+    EXPECT_EQ(player.Hud().coins, 165);
+    Restart();
+    EXPECT_EQ(player.Hud().coins, 165);
+}
+
 TEST_F(FieldSummary, ItSaysWhyThereIsNoAdvert) {
     device.remoteSettings.values["MaxDailyAdsPerPerson"] = std::int64_t{0};
     RemoteConfigManager::Instance().Init();
