@@ -1,3 +1,4 @@
+#include "support/PlayingSmallBanks.h"
 #include "support/RandomPlayer.h"
 
 #include <fmt/ranges.h>
@@ -64,6 +65,25 @@ TEST_P(RandomPlay, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(firstSeed, firstSeed + seeds),
                          testing::PrintToStringParamName());
+
+using RandomPlayInAPuzzle = PlayingSmallBanks;
+
+TEST_F(RandomPlayInAPuzzle, SpellsTheRightLettersOnceLivesOutlastTheWrongOnes) {
+    SaveBonusResults(1, 30, 20, 12);
+    player.Save().SetValue("maxLives", "16");
+    player.Save().SetValue("lives", "16");
+    RandomPlayer randomPlayer(player, {.lives = 16, .maxLives = 16, .fieldsWon = 20}, 1);
+    player.StartWithFieldsWon(20);
+    player.OpenPulley();
+    player.Tap("blockSummary/action");
+    while (player.HasLetterLeft(false))
+        player.Tap(player.LetterPath(false));
+
+    // With no skill it reaches for a wrong letter every time, and none is left.
+    const std::string clue = player.Question();
+    randomPlayer.PlayOn(10, 0);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.Question() != clue; }, 5s)) << "the word was left unfinished";
+}
 
 } // namespace
 } // namespace quorvex

@@ -107,7 +107,7 @@ RandomPlayer::RandomPlayer(Player& player, const Auditor::Balances& opening, std
       frames(player.framePlayed.Add([this] { CheckInputComesBack(); })) {}
 
 void RandomPlayer::Play(Seconds time) {
-    try {
+    Retrace([&] {
         Kill();
         for (const Seconds end = device.clock.elapsed + time; device.clock.elapsed < end;) {
             mischief = OneOf<double>({0.01, 0.05, 0.2, 0.5, 0.9});
@@ -119,6 +119,21 @@ void RandomPlayer::Play(Seconds time) {
                 WalkToMenu();
         }
         WalkToMenu();
+    });
+}
+
+void RandomPlayer::PlayOn(int moves, double skill) {
+    Retrace([&] {
+        mischief = 0;
+        this->skill = skill;
+        for (int move = 0; move < moves; ++move)
+            Move();
+    });
+}
+
+void RandomPlayer::Retrace(const std::function<void()>& play) {
+    try {
+        play();
     } catch (const std::exception& fault) {
         throw std::runtime_error(fmt::format("{}, at {:.2f} s, after\n{}", fault.what(), device.clock.elapsed.count(),
                                              fmt::join(lastMoves, "\n")));

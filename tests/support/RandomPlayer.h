@@ -19,11 +19,16 @@ public:
 
     /// Starts the game and plays it. A fault throws, with the moves that led to it.
     void Play(Seconds time);
+    /// Plays on from wherever the game has got to, for so many moves, with no mischief and this much skill. Its books
+    /// hold only if it was made before the game started.
+    void PlayOn(int moves, double skill);
 
     /// The auditor's entries, and the numbers of moves and starts.
     std::map<std::string, int> Tally() const;
 
 private:
+    /// A fault that the play throws is thrown again with the moves that led to it.
+    void Retrace(const std::function<void()>& play);
     void Move();
     void Linger();
 
